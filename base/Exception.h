@@ -1,0 +1,15 @@
+// Failures are exceptions whose message is fit to be shown to the user.
+#pragma once
+
+#include <windows.h>
+
+#include <stdexcept>
+#include <string>
+
+class Exception : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The system's text for a Win32 error code, without its closing full stop and line break.
+std::string SysErrorMessage(DWORD code);

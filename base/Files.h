@@ -1,0 +1,30 @@
+// File names, and whole files.
+#pragma once
+
+#include "base/Handles.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// "C:\a\b.txt" has the path "C:\a\", the directory "C:\a" (but "C:\" for a root) and the name "b.txt".
+std::string ExtractFilePath(std::string_view fileName);
+std::string ExtractFileDir(std::string_view fileName);
+std::string ExtractFileName(std::string_view fileName);
+std::string IncludeTrailingBackslash(std::string path);
+
+// The full path of a loaded module; null means the running program.
+std::string ModuleFileName(HMODULE module = nullptr);
+// As Windows gives it: without a trailing backslash, unless it is a root.
+std::string WindowsDirectory();
+
+// True for a file, not for a folder.
+bool FileExists(const std::string& fileName);
+
+// CreateFile, with an empty handle for a failure.
+TKernelHandle OpenFileHandle(const std::string& fileName, DWORD access, DWORD sharing, DWORD disposition);
+bool WriteAll(HANDLE file, std::string_view data);
+std::optional<std::string> ReadAll(HANDLE file);
+
+// Nothing when the file cannot be read.
+std::optional<std::string> ReadWholeFile(const std::string& fileName);

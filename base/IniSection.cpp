@@ -1,0 +1,95 @@
+#include "base/IniSection.h"
+
+#include "base/Files.h"
+#include "base/IniText.h"
+#include "base/Strings.h"
+
+#include <bit>
+
+using namespace ini_text;
+
+std::string ini_text::ResolveFileName(const std::string& fileName) {
+    const bool bare = FindFirstOf(fileName, "\\/:") == fileName.npos;
+    return bare ? IncludeTrailingBackslash(WindowsDirectory()) + fileName : fileName;
+}
+
+namespace {
+
+std::string ReadAsAnsi(const std::string& fileName) {
+    std::string file = ReadWholeFile(ResolveFileName(fileName)).value_or("");
+    if (file.starts_with(Utf16Mark))
+        return FromWide(Utf16Text(file));
+    if (file.starts_with(Utf8Mark))
+        return FromWide(ToWide(std::string_view{file}.substr(Utf8Mark.size()), CP_UTF8));
+    return file;
+}
+
+// What follows the first header of the section.
+std::string_view TextAfterHeader(std::string_view text, std::string_view section) {
+    while (!text.empty())
+        if (const auto name = SectionName(TakeLine(text)); name && IsName(*name, section))
+            break;
+    return text;
+}
+
+} // namespace
+
+TIniSection::TIniSection(const std::string& fileName, std::string_view section)
+    : FText{ReadAsAnsi(fileName)} {
+    for (std::string_view text = TextAfterHeader(FText, section); !text.empty();) {
+        const std::string_view line = TakeLine(text);
+        if (SectionName(line))
+            break;
+        if (const size_t equals = line.find('='); equals != line.npos)
+            FEntries.push_back({Trim(line.substr(0, equals)), Trim(line.substr(equals + 1))});
+    }
+    BuildIndex();
+}
+
+void TIniSection::BuildIndex() {
+    FSlots.resize(std::bit_ceil(FEntries.size() * 2 + 1));
+    for (const TEntry& entry : FEntries)
+        if (const TEntry*& slot = FSlots[SlotOf(entry.Key)]; !slot) // the first of repeated keys counts
+            slot = &entry;
+}
+
+// The slot that holds the key, or the free one where it belongs.
+size_t TIniSection::SlotOf(std::string_view key) const {
+    size_t hash = 2166136261u;
+    for (const char c : key)
+        hash = (hash ^ AsciiLower(c)) * 16777619u;
+
+    const size_t mask = FSlots.size() - 1;
+    size_t slot = (hash ^ hash >> 16) & mask;
+    while (FSlots[slot] && !SameText(FSlots[slot]->Key, key))
+        slot = (slot + 1) & mask;
+    return slot;
+}
+
+std::string TIniSection::ReadString(std::string_view key, std::string_view fallback) const {
+    const TEntry* entry = FSlots[SlotOf(key)];
+    const std::string_view value = Unquote(entry ? entry->Value : fallback).substr(0, MaxValueLength);
+    return std::string{value.substr(0, value.find('\0'))};
+}
+
+int TIniSection::ReadInteger(std::string_view key, int fallback) const {
+    std::string text = ReadString(key);
+    if (text.starts_with("0x") || text.starts_with("0X"))
+        text.replace(0, 2, "$");
+    return StrToIntDef(text, fallback);
+}
+
+std::vector<int> TIniSection::Numbers(std::string_view prefix, int first, int last) const {
+    std::vector<int> numbers;
+    for (const TEntry& entry : FEntries) {
+        if (!SameText(entry.Key.substr(0, prefix.size()), prefix))
+            continue;
+        const std::string_view digits = entry.Key.substr(prefix.size());
+        if (const auto n = TryStrToInt(digits);
+            n && *n >= first && *n <= last && std::to_string(*n) == digits)
+            numbers.push_back(*n);
+    }
+    std::ranges::sort(numbers);
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    return numbers;
+}

@@ -1,0 +1,39 @@
+// TIniSection: one section of an INI file, read at once. It answers as GetPrivateProfileString
+// does, but without going through the file again for every key.
+#pragma once
+
+#include "base/Scope.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TIniSection : NonCopyable {
+public:
+    static constexpr size_t MaxValueLength = 2047;
+
+    // A name without a folder lies in the Windows directory. A file that is missing or cannot
+    // be read gives a section without keys.
+    TIniSection(const std::string& fileName, std::string_view section);
+
+    std::string ReadString(std::string_view key, std::string_view fallback = {}) const;
+    // Decimal, or hexadecimal after "$" or "0x".
+    int ReadInteger(std::string_view key, int fallback) const;
+
+    // Those n from `first` to `last`, rising, for which the key `prefix` + n exists: a loop over
+    // them follows the file's size, whatever count the file claims.
+    std::vector<int> Numbers(std::string_view prefix, int first, int last) const;
+
+private:
+    struct TEntry {
+        std::string_view Key;
+        std::string_view Value;
+    };
+
+    void BuildIndex();
+    size_t SlotOf(std::string_view key) const;
+
+    std::string FText; // the entries point into it
+    std::vector<TEntry> FEntries;
+    std::vector<const TEntry*> FSlots; // open hashing; the size is a power of two
+};

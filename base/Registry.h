@@ -1,0 +1,54 @@
+// TRegistry: one open registry key, from which the keys below it are reached.
+//
+//     if (const TRegistry key = TRegistry{HKEY_CLASSES_ROOT, KEY_READ}.OpenKey("txtfile\\DefaultIcon"))
+//         location = key.ReadString();
+//
+// Paths are relative to the key; one leading backslash is ignored. A key that did not open is
+// false, has neither subkeys nor values, and refuses every change.
+#pragma once
+
+#include "base/Exception.h"
+#include "base/Handles.h"
+#include "base/Strings.h"
+
+class ERegistryException : public Exception {
+public:
+    using Exception::Exception;
+};
+
+class TRegistry {
+public:
+    // `root` stays the caller's. Every key reached from it is opened with `access`.
+    explicit TRegistry(HKEY root, REGSAM access = KEY_ALL_ACCESS) : FKey{root}, FAccess{access} {}
+
+    explicit operator bool() const { return FKey != nullptr; }
+    HKEY Handle() const { return FKey; }
+
+    TRegistry OpenKey(const std::string& path) const;
+    // Creates the missing keys on the way.
+    TRegistry CreateKey(const std::string& path) const;
+    // Also true for a key that may not be opened.
+    bool KeyExists(const std::string& path) const;
+
+    // Deletes a key with everything below it, and answers whether it is gone. A path that is empty
+    // or has an empty part would mean a key further up, and is refused.
+    bool DeleteKey(const std::string& path) const;
+    // The same, but only for a key that holds neither subkeys nor values.
+    bool DeleteKeyIfEmpty(const std::string& path) const;
+
+    // In the registry's own order.
+    TStrings KeyNames() const;
+
+    // An empty name means the default value. A missing value reads as empty; one that is no
+    // string or cannot be read raises ERegistryException, and so does a failed write.
+    std::string ReadString(const std::string& name = {}) const;
+    void WriteString(const std::string& name, const std::string& value) const;
+    bool DeleteValue(const std::string& name) const;
+
+private:
+    TRegistry Adopt(LONG result, HKEY key) const;
+
+    HKEY FKey;
+    REGSAM FAccess;
+    TOwnedHandle<HKEY, RegCloseKey> FOwned;
+};

@@ -1,0 +1,41 @@
+// The message texts of Strings.rc, for LoadStr.
+#pragma once
+
+// The menus and the file types
+#define IDS_NEW_ITEM_CAPTION 100
+#define IDS_NEW_ITEM_PARAMETERS 101
+#define IDS_FOCUS_FOREIGN_ITEM 102
+#define IDS_CATEGORY_BELOW_ITEM 103
+#define IDS_ITEM_AT_TOP_LEVEL 104
+#define IDS_INVALID_ITEM_CLASS 105
+#define IDS_NO_FILE_TYPES 106
+#define IDS_SUBITEM_OF_ITEM 107
+#define IDS_MOVE_INTO_ITSELF 108
+#define IDS_FILE_TYPE_NOT_FOUND 109
+#define IDS_INVALID_CHECKED 110
+#define IDS_FOREIGN_FILE_TYPE 111
+#define IDS_REGISTRY_ERROR 112
+#define IDS_ICON_EXTRACTION_FAILED 113
+#define IDS_NO_MEMORY_FOR_ICONS 114
+
+// Broken registry entries
+#define IDS_BUG_ORPHAN_EXTENSION 200
+#define IDS_BUG_MISSING_CURVER 201
+#define IDS_BUG_RECURRENT_CURVER 202
+#define IDS_BUG_VALUE_TYPE 203
+#define IDS_BUG_MISSING_ICON 204
+
+// The editor's questions and warnings
+#define IDS_DELETE_ITEM 300
+#define IDS_DELETE_ALL_ITEMS 301
+#define IDS_NO_ICONS_IN_FILE 302
+#define IDS_CLOSE_PROMPT 303
+#define IDS_LOAD_ERRORS 304
+#define IDS_ICON_LOAD_FAILED 305
+#define IDS_CLEAR_MENU 306
+#define IDS_REVERT_MENU 307
+
+// Registering the shell extension
+#define IDS_LIBRARY_NOT_LOADED 400
+#define IDS_EXPORT_NOT_FOUND 401
+#define IDS_EXPORT_FAILED 402

@@ -1,0 +1,50 @@
+#include "tests/support/Sandbox.h"
+
+#include <doctest.h>
+
+TEST_CASE("DeleteKey removes a whole branch, and never a key further up") {
+    TClassKeys keys;
+    keys.Add("ql.test\\a\\b\\c", "deep");
+    const TRegistry parent = keys.Add("ql.test");
+    keys.Add("ql.test\\ab");
+
+    for (const char* path : {"", "\\", "\\\\", "a\\", "a\\\\b"})
+        CHECK_FALSE(parent.DeleteKey(path));
+    CHECK(ClassKeyExists("ql.test\\a\\b\\c"));
+
+    {
+        const TRestrictedKey locked{HKEY_CLASSES_ROOT, "ql.test\\a\\b"};
+        CHECK_FALSE(parent.DeleteKey("a"));
+    }
+    CHECK(parent.DeleteKey("A"));
+    CHECK(parent.KeyNames() == TStrings{"ab"});
+}
+
+TEST_CASE("DeleteKeyIfEmpty keeps a key with a subkey or a value") {
+    TClassKeys keys;
+    keys.Add("ql.test\\default", "x");
+    keys.Add("ql.test\\empty");
+    keys.Add("ql.test\\named").WriteString("n", "");
+    keys.Add("ql.test\\parent\\child");
+
+    const TRegistry key = keys.Add("ql.test");
+    for (const std::string& name : key.KeyNames())
+        key.DeleteKeyIfEmpty(name);
+    CHECK(key.KeyNames() == TStrings{"default", "named", "parent"});
+}
+
+TEST_CASE("strings of any length read safely, other types raise") {
+    TClassKeys keys;
+    const TRegistry key = keys.Add("ql.test");
+    for (const size_t length : {0, 1, 259, 260, 261, 100'000}) {
+        const std::wstring unterminated(length + 1, L'x');
+        RegSetValueExW(key.Handle(), L"", 0, REG_SZ, reinterpret_cast<const BYTE*>(unterminated.data()),
+                       length * 2);
+        CHECK(key.ReadString() == std::string(length, 'x'));
+    }
+    CHECK(key.ReadString("missing").empty());
+
+    const DWORD number = 1;
+    RegSetValueExA(key.Handle(), "", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), sizeof number);
+    CHECK_THROWS_AS(key.ReadString(), ERegistryException);
+}
