@@ -55,7 +55,7 @@ bool TRegistry::DeleteKey(const std::string& path) const {
         return false;
 
     // Windows NT deletes only keys without subkeys.
-    if (const TRegistry key = TRegistry{FKey, KEY_READ | DELETE}.OpenKey(path)) {
+    if (const TRegistry key = TRegistry{FKey, KEY_READ | KEY_WRITE | DELETE}.OpenKey(path)) {
         for (const std::string& name : key.KeyNames())
             if (!key.DeleteKey(name))
                 return false;
