@@ -96,10 +96,7 @@ bool ReplaceContent(const std::string& path, std::string_view data) {
 } // namespace
 
 void TIniValues::AddString(std::string key, std::string_view value) {
-    std::string text{value};
-    for (size_t at = 0; (at = text.find_first_of("\r\n", at)) != text.npos;)
-        text.replace(at, text.compare(at, 2, "\r\n") == 0 ? 2 : 1, " ");
-
+    std::string text = SingleLine(std::string{value});
     const bool readsBack = Unquote(Trim<char>(text)).size() == text.size();
     AddVerbatim(std::move(key), readsBack ? std::move(text) : '"' + text + '"');
 }

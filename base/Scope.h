@@ -45,6 +45,17 @@ template <class T>
     return Finally{[&target] { target.EndUpdate(); }};
 }
 
+// The same, but only under a condition.
+template <class T>
+[[nodiscard]] auto ScopedUpdateIf(bool condition, T& target) {
+    if (condition)
+        target.BeginUpdate();
+    return Finally{[&target, condition] {
+        if (condition)
+            target.EndUpdate();
+    }};
+}
+
 // Keeps a counter raised.
 class [[nodiscard]] ScopedCount : NonCopyable {
 public:

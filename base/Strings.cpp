@@ -74,6 +74,12 @@ std::string JoinLines(const TStrings& lines) {
     return text;
 }
 
+std::string SingleLine(std::string text) {
+    for (size_t at = 0; (at = text.find_first_of("\r\n", at)) != text.npos;)
+        text.replace(at, text.compare(at, 2, "\r\n") == 0 ? 2 : 1, " ");
+    return text;
+}
+
 std::optional<int> TryStrToInt(std::string_view text) {
     const auto skip = [&](char c) {
         const bool found = text.starts_with(c);

@@ -35,6 +35,8 @@ size_t FindLastOf(std::string_view text, std::string_view characters);
 TStrings SplitLines(std::string_view text);
 // Every line followed by CR LF.
 std::string JoinLines(const TStrings& lines);
+// With a blank for every line break.
+std::string SingleLine(std::string text);
 
 // Decimal, or up to eight hexadecimal digits after "$"; leading blanks and a sign are allowed.
 std::optional<int> TryStrToInt(std::string_view text);

@@ -1,0 +1,138 @@
+#include "model/FileIcons.h"
+
+#include "base/Files.h"
+#include "base/Icons.h"
+#include "base/Platform.h"
+#include "ui/ImageList.h"
+
+#include <shellapi.h>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr char UnknownFileIcon[] = "shell32.dll,0";
+
+// An empty file whose name ends in `extension`; no name when it cannot be made.
+std::string MakeTempFile(const std::string& extension) {
+    // The extension is the name of a registry key, which could lead out of the folder.
+    if (FindFirstOf(extension, "\\/:") != extension.npos)
+        return {};
+
+    char folder[MAX_PATH];
+    char stem[MAX_PATH];
+    const DWORD length = GetTempPathA(sizeof folder, folder);
+    if (length == 0 || length >= sizeof folder || !GetTempFileNameA(folder, "ql", 1, stem))
+        return {};
+    const std::string name = stem + extension;
+    return OpenFileHandle(name, GENERIC_WRITE, 0, CREATE_ALWAYS) ? name : "";
+}
+
+TIcon IconOfEmptyFile(const std::string& extension) {
+    const std::string file = MakeTempFile(extension);
+    const Finally remove{[&] { DeleteFileA(file.c_str()); }};
+
+    std::string path = file + std::string(MAX_PATH, '\0'); // the shell writes the icon's file into it
+    WORD index = 0;
+    return TIcon{ExtractAssociatedIconA(GetModuleHandleA(nullptr), path.data(), &index)};
+}
+
+struct TIconLocation {
+    std::string File;
+    int Index;
+};
+
+TIconLocation ParseLocation(std::string_view location) {
+    const size_t comma = location.rfind(',');
+    std::string_view file = location.substr(0, comma);
+    file.remove_prefix(file.starts_with('"'));
+    file.remove_suffix(file.ends_with('"'));
+    return {ExpandEnvVars(std::string{file}),
+            comma == location.npos ? 0 : StrToIntDef(location.substr(comma + 1), 0)};
+}
+
+bool CanBeFound(const std::string& file) {
+    const std::string folder = ExtractFileDir(file);
+    char found[MAX_PATH];
+    return SearchPathA(folder.empty() ? nullptr : folder.c_str(), ExtractFileName(file).c_str(), nullptr,
+                       sizeof found, found, nullptr) != 0;
+}
+
+TIcon ExtractEitherSize(const TIconLocation& location, bool preferSmall) {
+    auto icons = ExtractIcons(location.File, location.Index);
+    // Some shells take the index -1 for the question how many icons there are.
+    if (icons && !icons->Large && !icons->Small && location.Index == -1)
+        icons = ExtractIcons(location.File, 0);
+    if (!icons)
+        return {};
+    const bool small = preferSmall ? icons->Small != nullptr : icons->Large == nullptr;
+    return std::move(small ? icons->Small : icons->Large);
+}
+
+int AddPlaceholder(TImageList& images) {
+    const SIZE size = images.Size();
+    const TBitmap bitmap{CreateCompatibleBitmap(TWindowDC{}, size.cx, size.cy)};
+    PatBlt(TBitmapDC{bitmap.get()}, 0, 0, size.cx, size.cy, BLACKNESS);
+    return images.AddMasked(bitmap.get(), RGB(0, 0, 0));
+}
+
+void CheckIconAdded(int index) {
+    if (index < 0)
+        throw Exception{LoadStr(IDS_NO_MEMORY_FOR_ICONS)};
+}
+
+} // namespace
+
+TIcon ExtractFileIcon(const std::string& fileName, int index, bool small) {
+    auto icons = ExtractIcons(fileName, index);
+    if (!icons)
+        throw Exception{LoadStr(IDS_ICON_EXTRACTION_FAILED)};
+    return std::move(small || !icons->Large ? icons->Small : icons->Large);
+}
+
+TIcon LoadIconFromLocation(const TFileType& type, const std::string& location, bool preferSmall,
+                           TBugList& bugs) {
+    if (location == "%1")
+        return IconOfEmptyFile(type.Extensions.empty() ? "" : type.Extensions.front());
+
+    const TIconLocation parsed = ParseLocation(location);
+    if (!CanBeFound(parsed.File))
+        bugs.push_back({bkMissingIcon, type.Key, type.Description,
+                        Format(LoadStr(IDS_BUG_MISSING_ICON), parsed.File, type.Description, type.Key)});
+    return ExtractEitherSize(parsed, preferSmall);
+}
+
+std::string ExpandEnvVars(const std::string& path) {
+    if (!IsWindowsNT())
+        return ExpandWindowsDirectory(path);
+
+    char expanded[4 * MAX_PATH];
+    const DWORD size = ExpandEnvironmentStringsA(path.c_str(), expanded, sizeof expanded);
+    return size > 0 && size < sizeof expanded ? expanded : path;
+}
+
+std::string ExpandWindowsDirectory(const std::string& path) {
+    const std::string name = path.substr(0, FindFirstOf(path, "\",\\"));
+    const bool known = SameText(name, "%SystemRoot%") || SameText(name, "%WinDir%");
+    return known ? WindowsDirectory() + path.substr(name.size()) : path;
+}
+
+void TFileTypes::LoadIcons(TImageList& images, TBugList& bugs) {
+    images.Clear();
+    const auto distanceTo = [&](int metric) { return std::abs(images.Size().cx - GetSystemMetrics(metric)); };
+    const bool preferSmall = distanceTo(SM_CXSMSIZE) < distanceTo(SM_CXICON);
+
+    TIcon unknown; // many types share it
+    for (int index = 0; index < Count(); ++index) {
+        const TFileType& type = (*this)[index];
+        const TIcon own = type.IconLocation.empty()
+                              ? TIcon{}
+                              : LoadIconFromLocation(type, type.IconLocation, preferSmall, bugs);
+        if (!own && !unknown)
+            unknown = LoadIconFromLocation(type, UnknownFileIcon, preferSmall, bugs);
+
+        const HICON icon = own ? own.get() : unknown.get();
+        CheckIconAdded(icon ? images.AddIcon(icon) : AddPlaceholder(images));
+        Notify([&](TFileTypeLink& link) { link.OnLoadIcon(type); });
+    }
+}

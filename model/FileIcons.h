@@ -1,0 +1,19 @@
+// Finding the icons that files and file types name.
+#pragma once
+
+#include "base/Handles.h"
+#include "model/FileTypes.h"
+
+// Raises when the file has no icon at that index. A large icon does not stand in for a small one:
+// the result may be empty.
+TIcon ExtractFileIcon(const std::string& fileName, int index, bool small);
+
+// The icon that a type's IconLocation, or a text like it, names; empty when it cannot be had.
+// A file that does not exist is recorded against the type.
+TIcon LoadIconFromLocation(const TFileType& type, const std::string& location, bool preferSmall,
+                           TBugList& bugs);
+
+// As far as the running Windows knows environment variables in icon locations.
+std::string ExpandEnvVars(const std::string& path);
+// What Windows 95 knows: a leading %SystemRoot% or %WinDir%.
+std::string ExpandWindowsDirectory(const std::string& path);

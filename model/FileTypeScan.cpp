@@ -1,0 +1,173 @@
+// TFileTypes::LoadFromRegistry: the scan of HKEY_CLASSES_ROOT.
+#include "base/Registry.h"
+#include "model/FileTypes.h"
+
+#include <iterator>
+#include <optional>
+
+namespace {
+
+const TRegistry Classes{HKEY_CLASSES_ROOT, KEY_READ};
+
+// Whatever is recorded as a bug here may be deleted on the user's word, so a key that exists is
+// never called missing.
+class TScan {
+public:
+    TScan(TFileTypes& types, TBugList& bugs) : FTypes{types}, FBugs{bugs} {}
+
+    void Run(const std::function<void(const TFileType&)>& onTypeRead) {
+        AddPredefinedTypes();
+        TAdvStringList names{Classes.KeyNames()};
+        names.Sort();
+
+        for (const std::string& name : names)
+            if (!name.empty() && !name.starts_with('.') && name != "CLSID")
+                onTypeRead(ReadClassKey(name));
+        for (const std::string& name : names)
+            if (name.starts_with('.'))
+                ReadExtension(name);
+        for (TFileType& type : FTypes.Items())
+            if (!type.CurVer.empty())
+                FollowCurVer(type);
+
+        // The types that were merged into others have no extensions left either.
+        FTypes.DeleteIf([](const TFileType& type) { return !type.Predefined && type.Extensions.empty(); });
+    }
+
+private:
+    void AddPredefinedTypes() {
+        for (const TPredefinedFileType& row : PredefinedFileTypes()) {
+            TFileType& type = FTypes.Add(row.Key);
+            type.Description = row.Description;
+            type.IconLocation = row.IconLocation;
+            type.Predefined = true;
+            type.PredefinedType = row.Type;
+        }
+    }
+
+    const TFileType& ReadClassKey(const std::string& name) {
+        const std::string description = ReadRequiredKey(name);
+        TFileType* predefined = FTypes.FindByKey(name);
+        TFileType& type = predefined ? *predefined : FTypes.Add(name);
+        if (!description.empty())
+            type.Description = description;
+        type.CurVer = ReadKey(name + "\\CurVer").value_or("");
+
+        if (const std::string icon = ReadKey(name + "\\DefaultIcon").value_or(type.IconLocation);
+            !icon.empty())
+            type.IconLocation = icon;
+        else if (const auto classIcon = ReadClassIcon(name))
+            type.IconLocation = *classIcon;
+        return type;
+    }
+
+    std::optional<std::string> ReadClassIcon(const std::string& typeKey) {
+        if (const auto classId = ReadKey(typeKey + "\\CLSID"))
+            for (const char* subkey : {"\\DefaultIcon", "\\InProcServer32", "\\LocalServer32"})
+                if (auto location = ReadKey("CLSID\\" + *classId + subkey))
+                    return location;
+        return std::nullopt;
+    }
+
+    void ReadExtension(const std::string& extension) {
+        const std::string typeKey = ReadRequiredKey(extension);
+        if (TFileType* type = FTypes.FindByKey(typeKey))
+            type->Extensions.push_back(extension);
+        else if (!typeKey.empty() && !typeKey.starts_with("CLSID\\") && !Classes.KeyExists(typeKey))
+            FBugs.push_back({bkOrphanExtension, extension, typeKey,
+                             Format(LoadStr(IDS_BUG_ORPHAN_EXTENSION), extension, typeKey)});
+    }
+
+    void FollowCurVer(TFileType& type) {
+        TFileType* current = FTypes.FindByKey(type.CurVer);
+        if (!current) {
+            if (!Classes.KeyExists(type.CurVer))
+                AddCurVerBug(type, IDS_BUG_MISSING_CURVER);
+        } else if (current == &type) {
+            if (!OpenRequiredKey(type.CurVer).KeyExists("CLSID"))
+                AddCurVerBug(type, IDS_BUG_RECURRENT_CURVER);
+        } else if (!type.Predefined) {
+            Merge(type, Survivor(*current));
+        }
+    }
+
+    TFileType& Survivor(TFileType& type) const {
+        TFileType* survivor = &type;
+        while (FMergedInto.contains(survivor))
+            survivor = FMergedInto.at(survivor);
+        return *survivor;
+    }
+
+    void Merge(TFileType& type, TFileType& into) {
+        if (&into == &type) // the versions name each other in a circle
+            return;
+        std::ranges::move(type.Extensions, std::back_inserter(into.Extensions));
+        type.Extensions = TStrings{};
+        FMergedInto[&type] = &into;
+    }
+
+    void AddCurVerBug(const TFileType& type, UINT message) {
+        FBugs.push_back({bkBadCurVer, type.Key, type.CurVer,
+                         Format(LoadStr(message), type.Key, type.Description, type.CurVer)});
+    }
+
+    static TRegistry OpenRequiredKey(const std::string& path) {
+        TRegistry key = Classes.OpenKey(path);
+        if (!key)
+            RaiseRegistryError();
+        return key;
+    }
+
+    std::string ReadRequiredKey(const std::string& path) {
+        return ReadStringValue(OpenRequiredKey(path), path);
+    }
+
+    // The default value; nothing when the key does not open.
+    std::optional<std::string> ReadKey(const std::string& path) {
+        const TRegistry key = Classes.OpenKey(path);
+        return key ? std::optional{ReadStringValue(key, path)} : std::nullopt;
+    }
+
+    std::string ReadStringValue(const TRegistry& key, const std::string& path) {
+        try {
+            return key.ReadString();
+        } catch (const ERegistryException&) {
+            FBugs.push_back({bkBadValueType, path, "", Format(LoadStr(IDS_BUG_VALUE_TYPE), "", path)});
+            return {};
+        }
+    }
+
+    TFileTypes& FTypes;
+    TBugList& FBugs;
+    std::unordered_map<const TFileType*, TFileType*> FMergedInto;
+};
+
+} // namespace
+
+void TFileTypes::LoadFromRegistry(TBugList& bugs) {
+    const Finally announce{[this] { Notify(&TFileTypeLink::DoRefresh); }};
+    const ScopedValue loading{FLoading, true};
+    const auto updating = ScopedUpdate(*this);
+    bugs.clear();
+    Clear();
+    SetSorted(false);
+    const Finally sort{[this] { SetSorted(true); }};
+
+    try {
+        TScan{*this, bugs}.Run([this](const TFileType& type) {
+            Deliver([&](TFileTypeLink& link) { link.OnRefreshItem(type); });
+        });
+    } catch (...) {
+        KeepFollowedTypes();
+        throw;
+    }
+}
+
+// A type that a broken-off scan did not reach has not vanished. Were its links told so, their
+// menu items would pass to another type for good.
+void TFileTypes::KeepFollowedTypes() {
+    Deliver([this](const TFileTypeLink& link) {
+        if (!link.Key().empty() && !FindByKey(link.Key()) && Classes.KeyExists(link.Key()))
+            Add(link.Key());
+    });
+}

@@ -1,0 +1,173 @@
+#include "model/StaticMenu.h"
+
+#include "base/Files.h"
+#include "base/Registry.h"
+
+namespace {
+
+const TRegistry Classes{HKEY_CLASSES_ROOT};
+
+TRegistry CreateRequiredKey(const TRegistry& parent, const std::string& path) {
+    TRegistry key = parent.CreateKey(path);
+    if (!key)
+        RaiseRegistryError();
+    return key;
+}
+
+// One key, not a path; and the same one when the caption comes back from the INI file, on one line.
+// The mark tells Quillon's verbs from those of other programs.
+std::string VerbName(const std::string& caption) {
+    std::string name = SingleLine(caption);
+    for (size_t at; (at = FindFirstOf(name, "\\")) != name.npos;)
+        name[at] = '/';
+    return name + " (*)";
+}
+
+} // namespace
+
+void TStoreInfo::DeleteKey() {
+    if (!Stored())
+        return;
+    if (!Classes.DeleteKey(FKeyPath))
+        RaiseRegistryError();
+    Classes.DeleteKeyIfEmpty(FKeyPath.substr(0, FindLastOf(FKeyPath, "\\")));
+    FKeyPath.clear();
+}
+
+// TStaticMenuItem
+
+TStaticMenuItem::TStaticMenuItem() : TCustomMenuItem{std::make_unique<TStaticMenuItems>()} {}
+
+std::string TStaticMenuItem::KeyPath() const {
+    // Without a type the path would name a key that is not ours.
+    const TCustomFileTypeCategory* category = Category();
+    if (!category || category->Key().empty())
+        throw Exception{LoadStr(IDS_NO_FILE_TYPES)};
+    return Format("\\%s\\shell\\%s", category->Key(), VerbName(Caption()));
+}
+
+std::unique_ptr<TTreeItem> TStaticMenuItem::NewOfSameClass() const {
+    return std::make_unique<TStaticMenuItem>();
+}
+
+// Unquoted, "C:\My Tools\a.exe" would start "C:\My.exe" if there is one. Text that names no file
+// may be a program with arguments, and stays as it is.
+std::string TStaticMenuItem::Command() const {
+    const std::string& program = Application();
+    const bool needsQuotes =
+        program.find(' ') != program.npos && program.find('"') == program.npos && FileExists(program);
+    return Format(needsQuotes ? "\"%s\" %s" : "%s %s", program, Parameters());
+}
+
+void TStaticMenuItem::WriteToRegistry() {
+    if (!Checked())
+        return;
+    const std::string path = KeyPath();
+    const TRegistry verb = CreateRequiredKey(Classes, path);
+    FStoreInfo.SetKey(path); // at once, so that a half-written verb is cleared away too
+    verb.WriteString("", Caption());
+    CreateRequiredKey(verb, "command").WriteString("", Command());
+}
+
+void TStaticMenuItem::AdoptOrRestoreVerb() {
+    if (const std::string path = KeyPath(); Checked() && Classes.KeyExists(path))
+        FStoreInfo.SetKey(path);
+    else
+        WriteToRegistry();
+}
+
+// The collections
+
+TFileTypeCategory::TFileTypeCategory(TFileTypes* types, const TFileType& type)
+    : TCustomFileTypeCategory{std::make_unique<TStaticMenuItems>(), types, type} {}
+
+std::unique_ptr<TCustomMenuItem> TStaticMenuItems::NewItem() const {
+    return std::make_unique<TStaticMenuItem>();
+}
+
+std::unique_ptr<TCustomFileTypeCategory> TStaticMenuItems::NewCategory(TFileTypes* types,
+                                                                       const TFileType& type) const {
+    return std::make_unique<TFileTypeCategory>(types, type);
+}
+
+// TStaticMenu
+
+TStaticMenu::TStaticMenu(TFileTypes* types) : TCustomMenu{std::make_unique<TStaticMenuItems>(), types} {}
+
+void TStaticMenu::DoDeleting(TTreeItem& item) {
+    TCustomMenu::DoDeleting(item);
+    if (const auto* verb = dynamic_cast<TStaticMenuItem*>(&item); verb && verb->FStoreInfo.Stored())
+        FDeletedKeys.push_back(verb->FStoreInfo);
+}
+
+void TStaticMenu::ReadItems(const TIniSection& section) {
+    const int count = std::max(section.ReadInteger("Count", 0), 0);
+    for (const int number : section.Numbers("FileType", 0, count - 1)) {
+        const TItemKeys key{number};
+        const std::string typeKey = section.ReadString(key("FileType"));
+        if (typeKey.empty())
+            continue;
+
+        TCustomMenuItem& item = ItemsOfType(typeKey).AddMenuItem();
+        item.SetApplication(section.ReadString(key("Application")));
+        item.SetParameters(section.ReadString(key("Parameters")));
+        item.SetCaption(section.ReadString(key("Caption")));
+        item.SetChecked(ValidChecked(section.ReadInteger(key("Checked"), 0)));
+    }
+    RestoreVerbs();
+}
+
+TIniValues TStaticMenu::WriteItems() {
+    ApplyToRegistry();
+
+    TIniValues values;
+    int count = 0;
+    for (const TStaticMenuItem* item : AllItems()) {
+        const TItemKeys key{count++};
+        values.AddString(key("Application"), item->Application());
+        values.AddString(key("Parameters"), item->Parameters());
+        values.AddString(key("Caption"), item->Caption());
+        values.AddInteger(key("Checked"), item->Checked());
+        values.AddString(key("FileType"), item->Category()->Key());
+    }
+    values.AddInteger("Count", count);
+    return values;
+}
+
+std::vector<TStaticMenuItem*> TStaticMenu::AllItems() const {
+    std::vector<TStaticMenuItem*> items;
+    for (const TTreeItem& category : Categories().Items())
+        for (TStaticMenuItem& item : category.Children().Items<TStaticMenuItem>())
+            items.push_back(&item);
+    return items;
+}
+
+// All deletions come first: a key that one item has left may be another one's now.
+void TStaticMenu::ApplyToRegistry() {
+    const std::vector<TStaticMenuItem*> items = AllItems();
+    for (TStaticMenuItem* item : items)
+        item->FStoreInfo.DeleteKey();
+    FlushDeletions();
+    for (TStaticMenuItem* item : items)
+        item->WriteToRegistry();
+}
+
+void TStaticMenu::FlushDeletions() {
+    for (; !FDeletedKeys.empty(); FDeletedKeys.pop_back())
+        FDeletedKeys.back().DeleteKey();
+}
+
+// One verb that cannot be written does not keep the others from being restored.
+void TStaticMenu::RestoreVerbs() {
+    std::exception_ptr firstError;
+    for (TStaticMenuItem* item : AllItems()) {
+        try {
+            item->AdoptOrRestoreVerb();
+        } catch (const Exception&) {
+            if (!firstError)
+                firstError = std::current_exception();
+        }
+    }
+    if (firstError)
+        std::rethrow_exception(firstError);
+}
