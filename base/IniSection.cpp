@@ -32,6 +32,11 @@ std::string_view TextAfterHeader(std::string_view text, std::string_view section
     return text;
 }
 
+std::string_view TrailingDigits(std::string_view key) {
+    const auto last = std::find_if(key.rbegin(), key.rend(), [](char c) { return c < '0' || c > '9'; });
+    return {last.base(), key.end()};
+}
+
 } // namespace
 
 TIniSection::TIniSection(const std::string& fileName, std::string_view section)
@@ -80,13 +85,24 @@ int TIniSection::ReadInteger(std::string_view key, int fallback) const {
 }
 
 std::vector<int> TIniSection::Numbers(std::string_view prefix, int first, int last) const {
+    return NumbersOf(prefix, first, last);
+}
+
+std::vector<int> TIniSection::Numbers(int first, int last) const {
+    return NumbersOf(std::nullopt, first, last);
+}
+
+std::vector<int> TIniSection::NumbersOf(std::optional<std::string_view> prefix, int first, int last) const {
     std::vector<int> numbers;
+    std::string_view previous; // the keys of one number mostly stand together
     for (const TEntry& entry : FEntries) {
-        if (!SameText(entry.Key.substr(0, prefix.size()), prefix))
+        const std::string_view digits = TrailingDigits(entry.Key);
+        const std::string_view name{entry.Key.data(), entry.Key.size() - digits.size()};
+        if ((prefix && !SameText(name, *prefix)) || std::ranges::equal(digits, previous))
             continue;
-        const std::string_view digits = entry.Key.substr(prefix.size());
-        if (const auto n = TryStrToInt(digits);
-            n && *n >= first && *n <= last && std::to_string(*n) == digits)
+        previous = digits;
+        const bool padded = digits.size() > 1 && digits[0] == '0';
+        if (const auto n = TryStrToInt(digits); n && !padded && *n >= first && *n <= last)
             numbers.push_back(*n);
     }
     std::ranges::sort(numbers);

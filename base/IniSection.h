@@ -4,6 +4,7 @@
 
 #include "base/Scope.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,8 @@ public:
     // Those n from `first` to `last`, rising, for which the key `prefix` + n exists: a loop over
     // them follows the file's size, whatever count the file claims.
     std::vector<int> Numbers(std::string_view prefix, int first, int last) const;
+    // The same for keys of any name.
+    std::vector<int> Numbers(int first, int last) const;
 
 private:
     struct TEntry {
@@ -31,6 +34,7 @@ private:
     };
 
     void BuildIndex();
+    std::vector<int> NumbersOf(std::optional<std::string_view> prefix, int first, int last) const;
     size_t SlotOf(std::string_view key) const;
 
     std::string FText; // the entries point into it

@@ -1,23 +1,41 @@
 // The library's exports.
-#include <windows.h>
+#include "model/CLSID.h"
+#include "shellext/ComServer.h"
+#include "shellext/Factory.h"
 
 #include <olectl.h>
 
-STDAPI DllGetClassObject(REFCLSID, REFIID, void** object) {
+using namespace shellext;
+
+namespace {
+
+TContextMenuFactory Factory;
+
+HRESULT UpdateRegistry(bool registering) {
+    return ComCall([&] {
+        TContextMenuFactory::UpdateRegistry(registering);
+        return S_OK;
+    });
+}
+
+} // namespace
+
+STDAPI DllGetClassObject(REFCLSID classId, REFIID interfaceId, void** object) {
     if (!object)
         return E_POINTER;
     *object = nullptr;
-    return CLASS_E_CLASSNOTAVAILABLE;
+    return classId == CLSID_QuillonMenu ? Factory.QueryInterface(interfaceId, object)
+                                        : CLASS_E_CLASSNOTAVAILABLE;
 }
 
 STDAPI DllCanUnloadNow() {
-    return S_OK;
+    return ServerLocks == 0 ? S_OK : S_FALSE;
 }
 
 STDAPI DllRegisterServer() {
-    return E_NOTIMPL;
+    return UpdateRegistry(true);
 }
 
 STDAPI DllUnregisterServer() {
-    return E_NOTIMPL;
+    return UpdateRegistry(false);
 }

@@ -1,0 +1,63 @@
+#include "model/CustDraw.h"
+
+#include "base/IniSection.h"
+#include "base/Strings.h"
+#include "model/CustDrawKeys.h"
+
+namespace {
+
+bool Read(const TIniSection& section, const char* key, bool fallback) {
+    return IniTextToBool(section.ReadString(key, fallback ? "True" : "False"));
+}
+
+std::string Read(const TIniSection& section, const char* key, const std::string& fallback) {
+    return section.ReadString(key, fallback);
+}
+
+template <class Number>
+Number Read(const TIniSection& section, const char* key, Number fallback) {
+    return static_cast<Number>(StrToIntDef(section.ReadString(key), fallback));
+}
+
+} // namespace
+
+TCustomDrawnMenuInfo::TCustomDrawnMenuInfo(std::string fileName) : FFileName{std::move(fileName)} {
+    Load();
+}
+
+void TCustomDrawnMenuInfo::SetModified(bool value) {
+    FModified = value;
+    OnModified();
+}
+
+void TCustomDrawnMenuInfo::Changed() {
+    SetModified(true);
+    if (FUpdateCount == 0)
+        OnChange();
+}
+
+void TCustomDrawnMenuInfo::Load() {
+    ReadSettings();
+    Changed();
+    SetModified(false);
+}
+
+void TCustomDrawnMenuInfo::ReadSettings() {
+    const auto updating = ScopedUpdate(*this);
+    const TIniSection section{FFileName, CustomDrawnSection};
+    const TCustomDrawnSettings defaults;
+    ForEachCustomDrawnKey(
+        [&](const char* key, auto setting) { Set(setting, Read(section, key, defaults.*setting)); });
+}
+
+bool IniTextToBool(std::string_view text) {
+    return SameText(text, "True");
+}
+
+COLORREF SysColorToRGB(COLORREF color) {
+    return static_cast<LONG>(color) < 0 ? GetSysColor(color & 0xFF) : color;
+}
+
+COLORREF ResolveMenuColor(COLORREF color, COLORREF fallback) {
+    return color == DefaultMenuColor ? fallback : SysColorToRGB(color);
+}

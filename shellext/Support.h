@@ -1,0 +1,31 @@
+// Small things that the rest of the extension stands on.
+#pragma once
+
+#include "base/Strings.h"
+
+namespace shellext {
+
+// The caption of every error box.
+inline constexpr char ErrorCaption[] = "Quillon";
+
+using TStringList = TStrings;
+
+std::string StringListJoin(const TStringList& list, std::string_view separator);
+
+// Values as the debug log shows them.
+std::string CmfFlagsToText(UINT flags);
+std::string GcsTypeToText(UINT value);
+std::string TymedToText(DWORD value);
+
+constexpr const char* BoolToText(bool value) {
+    return value ? "True" : "False";
+}
+
+// Below HKEY_CLASSES_ROOT: the extension's class id, and its subkey that names the library.
+std::string ClassIdKey();
+std::string ServerKey();
+
+// The folder of the registered library, with a trailing backslash; empty when that is unknown.
+std::string GetServerDirectory();
+
+} // namespace shellext
