@@ -1,11 +1,23 @@
 #include "ui/ImageList.h"
 
+#include "ui/Graphics.h"
+
+namespace {
+
+constexpr COLORREF Magenta = RGB(255, 0, 255);
+
+TBitmap ScreenBitmap(SIZE size) {
+    return TBitmap{CreateCompatibleBitmap(TWindowDC{}, size.cx, size.cy)};
+}
+
+} // namespace
+
 TImageList::TImageList(int width, int height)
     : FHandle{ImageList_Create(width, height, ILC_COLOR32 | ILC_MASK, 0, 64)} {}
 
-TImageList TImageList::FromResource(UINT id) {
-    return TImageList{ImageList_LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id), 16, 0,
-                                           RGB(255, 0, 255), IMAGE_BITMAP, LR_CREATEDIBSECTION)};
+TImageList TImageList::FromResource(UINT id, int width) {
+    return TImageList{ImageList_LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id), width, 0, Magenta,
+                                           IMAGE_BITMAP, LR_CREATEDIBSECTION)};
 }
 
 SIZE TImageList::Size() const {
@@ -23,6 +35,17 @@ int TImageList::AddMasked(HBITMAP bitmap, COLORREF transparent) {
     return ImageList_AddMasked(Handle(), bitmap, transparent);
 }
 
+void TImageList::AddFrom(const TImageList& source, int index, bool enabled) {
+    const SIZE size = Size();
+    const TBitmap bitmap = ScreenBitmap(size);
+    {
+        const TBitmapDC dc{bitmap.get()};
+        FillColor(dc, {0, 0, size.cx, size.cy}, Magenta);
+        source.Draw(dc, 0, 0, index, enabled);
+    }
+    AddMasked(bitmap.get(), Magenta);
+}
+
 void TImageList::Clear() {
     ImageList_RemoveAll(Handle());
 }
@@ -35,17 +58,25 @@ void TImageList::Draw(HDC dc, int x, int y, int index, bool enabled) const {
         return;
     }
 
-    // A disabled picture is grey and pale. It is drawn on a key colour, and what is not the key is copied.
-    constexpr COLORREF Key = RGB(255, 0, 255);
+    // A disabled picture is grey and pale. Drawn on black and on white, its own pixels are those that
+    // come out (nearly) alike.
     const SIZE size = Size();
-    const TBitmap bitmap{CreateCompatibleBitmap(TWindowDC{}, size.cx, size.cy)};
-    const TBitmapDC source{bitmap.get()};
-    ImageList_DrawEx(Handle(), index, source, 0, 0, 0, 0, Key, CLR_NONE, ILD_NORMAL);
+    const TBitmap bitmap = ScreenBitmap({size.cx * 2, size.cy});
+    const TBitmapDC both{bitmap.get()};
+    PatBlt(both, 0, 0, size.cx, size.cy, BLACKNESS);
+    PatBlt(both, size.cx, 0, size.cx, size.cy, WHITENESS);
+    Draw(both, 0, 0, index);
+    Draw(both, size.cx, 0, index);
 
+    const auto brightness = [&](int column, int row) {
+        const COLORREF color = GetPixel(both, column, row);
+        return (GetRValue(color) * 3 + GetGValue(color) * 6 + GetBValue(color)) / 10;
+    };
     for (int row = 0; row < size.cy; ++row)
         for (int column = 0; column < size.cx; ++column)
-            if (const COLORREF c = GetPixel(source, column, row); c != Key) {
-                const int grey = 128 + (GetRValue(c) * 3 + GetGValue(c) * 6 + GetBValue(c)) / 22;
+            if (const int onWhite = brightness(size.cx + column, row);
+                onWhite - brightness(column, row) < 128) {
+                const int grey = 136 + onWhite * 2 / 5;
                 SetPixelV(dc, x + column, y + row, RGB(grey, grey, grey));
             }
 }

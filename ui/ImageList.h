@@ -12,8 +12,8 @@ public:
     // Takes over a list that Windows made.
     explicit TImageList(HIMAGELIST handle) : FHandle{handle} {}
 
-    // From a bitmap resource: a row of 16 x 16 pictures in which magenta is transparent.
-    static TImageList FromResource(UINT id);
+    // From a bitmap resource: a row of pictures in which magenta is transparent.
+    static TImageList FromResource(UINT id, int width = 16);
 
     HIMAGELIST Handle() const { return FHandle.get(); }
     int Count() const { return ImageList_GetImageCount(Handle()); }
@@ -22,6 +22,8 @@ public:
     // Both copy the picture, and answer its index or -1.
     int AddIcon(HICON icon);
     int AddMasked(HBITMAP bitmap, COLORREF transparent);
+    // A picture of another list of this size, as Draw shows it.
+    void AddFrom(const TImageList& source, int index, bool enabled);
     void Clear();
 
     // An index without a picture draws nothing.

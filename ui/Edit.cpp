@@ -1,0 +1,35 @@
+#include "ui/Edit.h"
+
+TCustomEdit::TCustomEdit(TWinControl& parent, const TBounds& bounds, TBorderStyle border, DWORD style)
+    : TWinControl{&parent, bounds, {"EDIT", WS_TABSTOP | style, border == bsSingle ? WS_EX_CLIENTEDGE : 0u}} {
+    SetColor(clWindow);
+}
+
+bool TCustomEdit::WantsKey(const MSG& message) const {
+    return message.message == WM_CHAR || (message.wParam >= VK_LEFT && message.wParam <= VK_DOWN);
+}
+
+void TCustomEdit::SetText(const std::string& text) {
+    if (text == Text())
+        return;
+    {
+        // The event is fired from here, where an exception can reach the caller.
+        const ScopedValue setting{FSettingText, true};
+        TWinControl::SetText(text);
+    }
+    Change();
+}
+
+void TCustomEdit::Command(WORD code) {
+    if (code == EN_CHANGE && !FSettingText)
+        Change();
+}
+
+LRESULT TCustomEdit::WndProc(const TMessage& message) {
+    // A native field beeps at an Enter or Esc that no button took, and one of several lines closes its
+    // parent.
+    const bool keyboard = message.Id == WM_KEYDOWN || message.Id == WM_CHAR;
+    if (keyboard && (message.WParam == VK_RETURN || message.WParam == VK_ESCAPE))
+        return 0;
+    return TWinControl::WndProc(message);
+}

@@ -1,0 +1,234 @@
+#include "ui/TreeView.h"
+
+namespace {
+
+// -1 would make the tree ask for the picture. An index beyond the list draws nothing.
+constexpr int NoImage = 0x7FFF;
+
+int NativeImage(int index) {
+    return index < 0 ? NoImage : index;
+}
+
+HTREEITEM Insert(const TWinControl& tree, HTREEITEM parent, HTREEITEM after, const TNodeLook& look,
+                 void* data) {
+    TVINSERTSTRUCTA insert{parent, after};
+    insert.item = {.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_STATE | TVIF_PARAM,
+                   .state = look.Bold ? TVIS_BOLD : 0u,
+                   .stateMask = TVIS_BOLD,
+                   .pszText = const_cast<char*>(look.Text.c_str()),
+                   .iImage = NativeImage(look.ImageIndex),
+                   .iSelectedImage = NativeImage(look.ImageIndex),
+                   .lParam = reinterpret_cast<LPARAM>(data)};
+    return reinterpret_cast<HTREEITEM>(tree.Send(TVM_INSERTITEMA, 0, &insert));
+}
+
+void ExpandAll(TTreeNode first) {
+    for (TTreeNode node = first; node; node = node.NextSibling())
+        if (const TTreeNode child = node.FirstChild()) {
+            node.Expand();
+            ExpandAll(child);
+        }
+}
+
+} // namespace
+
+TTreeNode TTreeNode::Relative(UINT relation) const {
+    return FItem
+               ? TTreeNode{*FTree, reinterpret_cast<HTREEITEM>(FTree->Send(TVM_GETNEXTITEM, relation, FItem))}
+               : TTreeNode{};
+}
+
+TVITEMA TTreeNode::Get(UINT mask) const {
+    TVITEMA item{.mask = mask, .hItem = FItem, .stateMask = TVIS_EXPANDED | TVIS_BOLD};
+    if (FItem)
+        FTree->Send(TVM_GETITEMA, 0, &item);
+    return item;
+}
+
+int TTreeNode::Index() const {
+    int index = 0;
+    for (TTreeNode node = Relative(TVGN_PREVIOUS); node; node = node.Relative(TVGN_PREVIOUS))
+        ++index;
+    return index;
+}
+
+std::string TTreeNode::Text() const {
+    char text[2048] = "";
+    TVITEMA item{.mask = TVIF_TEXT, .hItem = FItem, .pszText = text, .cchTextMax = sizeof text};
+    FTree->Send(TVM_GETITEMA, 0, &item);
+    return item.pszText;
+}
+
+void TTreeNode::SetText(const std::string& text) const {
+    const TVITEMA item{.mask = TVIF_TEXT, .hItem = FItem, .pszText = const_cast<char*>(text.c_str())};
+    FTree->Send(TVM_SETITEMA, 0, &item);
+}
+
+void* TTreeNode::Data() const {
+    return reinterpret_cast<void*>(Get(TVIF_PARAM).lParam);
+}
+
+int TTreeNode::ImageIndex() const {
+    const int image = Get(TVIF_IMAGE).iImage;
+    return image == NoImage ? -1 : image;
+}
+
+void TTreeNode::SetImageIndex(int index) const {
+    const TVITEMA item{.mask = TVIF_IMAGE | TVIF_SELECTEDIMAGE,
+                       .hItem = FItem,
+                       .iImage = NativeImage(index),
+                       .iSelectedImage = NativeImage(index)};
+    FTree->Send(TVM_SETITEMA, 0, &item);
+}
+
+void TTreeNode::DeleteChildren() const {
+    // Otherwise the selection would hop from each deleted node to the next.
+    FTree->Send(TVM_SELECTITEM, TVGN_CARET, HTREEITEM{});
+    while (const TTreeNode child = FirstChild())
+        FTree->Send(TVM_DELETEITEM, 0, child.FItem);
+}
+
+RECT TTreeNode::TextRect() const {
+    union {
+        HTREEITEM Item;
+        RECT Rect;
+    } query{.Item = FItem};
+    return FTree->Send(TVM_GETITEMRECT, TRUE, &query) ? query.Rect : RECT{};
+}
+
+TTreeNode TTreeNode::CopyTo(HTREEITEM parent, HTREEITEM after) const {
+    const TNodeLook look{Text(), ImageIndex(), (Get(TVIF_STATE).state & TVIS_BOLD) != 0};
+    const TTreeNode copy{*FTree, Insert(*FTree, parent, after, look, Data())};
+    for (TTreeNode child = FirstChild(); child; child = child.NextSibling())
+        child.CopyTo(copy.FItem, TVI_LAST);
+    if (Expanded())
+        copy.Expand();
+    return copy;
+}
+
+TTreeNode TTreeNode::MoveTo(int index) const {
+    HTREEITEM after = TVI_FIRST;
+    TTreeNode sibling = Parent() ? Parent().FirstChild() : Relative(TVGN_ROOT);
+    for (; sibling && index > 0; sibling = sibling.NextSibling())
+        if (sibling != *this) {
+            after = sibling.FItem;
+            --index;
+        }
+    const TTreeNode moved = CopyTo(Parent().FItem, after);
+    FTree->Send(TVM_DELETEITEM, 0, FItem);
+    return moved;
+}
+
+TTreeView::TTreeView(TWinControl& parent, const TBounds& bounds, const TImageList* images)
+    : TWinControl{&parent,
+                  bounds,
+                  {WC_TREEVIEWA, WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
+                                     TVS_EDITLABELS | TVS_SHOWSELALWAYS}} {
+    SetColor(clWindow);
+    if (images)
+        Send(TVM_SETIMAGELIST, TVSIL_NORMAL, images->Handle());
+}
+
+TTreeNode TTreeView::AddChild(TTreeNode parent, const TNodeLook& look, void* data) {
+    return {*this, Insert(*this, parent.Handle(), TVI_LAST, look, data)};
+}
+
+void TTreeView::FullExpand() {
+    const auto updating = ScopedUpdate(*this);
+    ExpandAll(FirstNode());
+}
+
+TTreeNode TTreeView::Special(UINT which) const {
+    return {*this, reinterpret_cast<HTREEITEM>(Send(TVM_GETNEXTITEM, which))};
+}
+
+TTreeNode TTreeView::NodeAt(POINT point) const {
+    TVHITTESTINFO hit{point};
+    return {*this, reinterpret_cast<HTREEITEM>(Send(TVM_HITTEST, 0, &hit))};
+}
+
+UINT TTreeView::HitTest(POINT point) const {
+    TVHITTESTINFO hit{point};
+    Send(TVM_HITTEST, 0, &hit);
+    return hit.flags;
+}
+
+POINT TTreeView::MenuPoint() const {
+    const RECT text = Selected() ? Selected().TextRect() : RECT{};
+    const RECT client = ClientRect();
+    const POINT point{text.left, text.bottom};
+    return !IsRectEmpty(&text) && PtInRect(&client, point) ? point : TWinControl::MenuPoint();
+}
+
+LRESULT TTreeView::WndProc(const TMessage& message) {
+    if (Dragging() && DragMessage(message))
+        return 0;
+    if (message.Id == WM_LBUTTONDOWN)
+        return LeftButtonDown(message);
+    return TWinControl::WndProc(message);
+}
+
+// The native tree waits inside the press for either a drag or the release, which it swallows.
+LRESULT TTreeView::LeftButtonDown(const TMessage& message) {
+    FSwallowedClick.reset();
+    const LRESULT result = TWinControl::WndProc(message);
+    if (FSwallowedClick && !IsKeyDown(VK_LBUTTON))
+        MouseUp(mbLeft, *FSwallowedClick);
+    return result;
+}
+
+LRESULT TTreeView::Notify(NMHDR& header) {
+    const auto& change = reinterpret_cast<NMTREEVIEWA&>(header);
+    const auto& label = reinterpret_cast<NMTVDISPINFOA&>(header);
+    switch (header.code) {
+    case TVN_SELCHANGEDA:
+        OnChange({*this, change.itemNew.hItem});
+        return 0;
+    case TVN_ITEMEXPANDINGA:
+        (change.action & TVE_EXPAND ? OnExpanding : OnCollapsing)({*this, change.itemNew.hItem});
+        return FALSE;
+    case TVN_BEGINLABELEDITA: {
+        bool allow = true;
+        const Finally begun{[&] { FEditing = allow; }};
+        FEditing = true;
+        OnEditing({*this, label.item.hItem}, allow);
+        return !allow;
+    }
+    case TVN_ENDLABELEDITA:
+        FEditing = false;
+        if (label.item.pszText)
+            OnEdited({*this, label.item.hItem}, label.item.pszText);
+        return TRUE;
+    case TVN_BEGINDRAGA:
+        BeginDrag({*this, change.itemNew.hItem});
+        return 0;
+    case NM_CLICK:
+        FSwallowedClick = ScreenToClient(TMessage{.LParam = static_cast<LPARAM>(GetMessagePos())}.Point());
+        return 0;
+    case NM_CUSTOMDRAW:
+        return CustomDraw(reinterpret_cast<NMTVCUSTOMDRAW&>(header));
+    default:
+        return 0;
+    }
+}
+
+LRESULT TTreeView::CustomDraw(NMTVCUSTOMDRAW& draw) {
+    const TTreeNode node{*this, reinterpret_cast<HTREEITEM>(draw.nmcd.dwItemSpec)};
+    switch (draw.nmcd.dwDrawStage) {
+    case CDDS_PREPAINT:
+        return CDRF_NOTIFYITEMDRAW;
+    case CDDS_ITEMPREPAINT:
+        if (node != Selected() && node != DropTarget()) {
+            TColor color = draw.clrText;
+            OnNodeColor(node, color);
+            if (color != draw.clrText)
+                draw.clrText = ColorToRGB(color);
+        }
+        return CDRF_NOTIFYPOSTPAINT;
+    case CDDS_ITEMPOSTPAINT:
+        OnNodePainted(node, draw.nmcd.hdc);
+        [[fallthrough]];
+    default:
+        return CDRF_DODEFAULT;
+    }
+}

@@ -1,0 +1,128 @@
+// TTreeView: the native tree, with label editing, drawing events, and dragging of its nodes within it.
+#pragma once
+
+#include "ui/DragObject.h"
+#include "ui/WinControl.h"
+
+// Names a node, or none. It is valid only as long as the node is: hold none across a notification.
+class TTreeNode {
+public:
+    TTreeNode() = default;
+    TTreeNode(const TWinControl& tree, HTREEITEM item) : FTree{&tree}, FItem{item} {}
+
+    explicit operator bool() const { return FItem != nullptr; }
+    bool operator==(const TTreeNode& other) const { return FItem == other.FItem; }
+    HTREEITEM Handle() const { return FItem; }
+
+    TTreeNode Parent() const { return Relative(TVGN_PARENT); }
+    TTreeNode FirstChild() const { return Relative(TVGN_CHILD); }
+    TTreeNode NextSibling() const { return Relative(TVGN_NEXT); }
+    int Index() const;
+
+    std::string Text() const;
+    void SetText(const std::string& text) const;
+    void* Data() const; // null for no node
+    int ImageIndex() const;
+    void SetImageIndex(int index) const;
+    bool Expanded() const { return Get(TVIF_STATE).state & TVIS_EXPANDED; }
+
+    void Expand() const { FTree->Send(TVM_EXPAND, TVE_EXPAND, FItem); }
+    void MakeVisible() const { FTree->Send(TVM_ENSUREVISIBLE, 0, FItem); }
+    void EditText() const { FTree->Send(TVM_EDITLABELA, 0, FItem); }
+    void DeleteChildren() const;
+    RECT TextRect() const;
+
+    // Puts the node, with all below it, at `index` among its siblings. The native tree cannot move a
+    // node, so the answer is a new one.
+    TTreeNode MoveTo(int index) const;
+
+private:
+    friend class TTreeView;
+
+    TTreeNode Relative(UINT relation) const;
+    TVITEMA Get(UINT mask) const;
+    TTreeNode CopyTo(HTREEITEM parent, HTREEITEM after) const;
+
+    const TWinControl* FTree = nullptr;
+    HTREEITEM FItem = nullptr;
+};
+
+struct TNodeLook {
+    std::string Text;
+    int ImageIndex = -1; // leaves the picture's place empty
+    bool Bold = false;
+};
+
+class TTreeView : public TWinControl {
+public:
+    TTreeView(TWinControl& parent, const TBounds& bounds, const TImageList* images = nullptr);
+
+    // As the last child of `parent`; without one, at the top level.
+    TTreeNode AddChild(TTreeNode parent, const TNodeLook& look, void* data = nullptr);
+    void Clear() { Send(TVM_DELETEITEM, 0, TVI_ROOT); }
+    void FullExpand();
+
+    TTreeNode FirstNode() const { return Special(TVGN_ROOT); }
+    TTreeNode Selected() const { return Special(TVGN_CARET); }
+    void Select(TTreeNode node) { Send(TVM_SELECTITEM, TVGN_CARET, node.Handle()); }
+    TTreeNode DropTarget() const { return Special(TVGN_DROPHILITE); }
+
+    TTreeNode NodeAt(POINT point) const;
+    // TVHT_ flags.
+    UINT HitTest(POINT point) const;
+
+    int Indent() const { return Send(TVM_GETINDENT); }
+    void SetIndent(int indent) { Send(TVM_SETINDENT, indent); }
+
+    bool IsEditing() const { return FEditing; }
+    bool Dragging() const { return FDragObject != nullptr; }
+    // The tree's own picture of the selected node, if it gives one.
+    std::unique_ptr<TDragImageList> CreateDragImage() const;
+
+    TEvent<TTreeNode> OnChange; // of the selection
+    TEvent<TTreeNode> OnExpanding;
+    TEvent<TTreeNode> OnCollapsing;
+    TEvent<TTreeNode, bool&> OnEditing;
+    TEvent<TTreeNode, const std::string&> OnEdited;
+
+    // Before a node that is not selected is painted: the colour of its text. And after any node is.
+    TEvent<TTreeNode, TColor&> OnNodeColor;
+    TEvent<TTreeNode, HDC> OnNodePainted;
+
+    // The node is selected by then. The handler may replace the object; clearing it cancels the drag.
+    TEvent<std::unique_ptr<TDragObject>&> OnStartDrag;
+    TEvent<TDragObject&, POINT, bool&> OnDragOver;
+    // Only where the last OnDragOver accepted.
+    TEvent<TDragObject&, POINT> OnDragDrop;
+
+protected:
+    LRESULT WndProc(const TMessage& message) override;
+    LRESULT Notify(NMHDR& header) override;
+    POINT MenuPoint() const override;
+
+    virtual void DoStartDrag(TTreeNode node, std::unique_ptr<TDragObject>& object);
+    virtual void DoEndDrag() {}
+    // The picture for a drag whose object has none.
+    virtual std::unique_ptr<TDragImageList> GetDragImages();
+
+private:
+    TTreeNode Special(UINT which) const;
+    LRESULT CustomDraw(NMTVCUSTOMDRAW& draw);
+    LRESULT LeftButtonDown(const TMessage& message);
+
+    // In TreeViewDrag.cpp.
+    void BeginDrag(TTreeNode node);
+    bool DragMessage(const TMessage& message);
+    void DragTo(POINT point);
+    void ScrollAtEdge();
+    void EndDrag(bool drop);
+    TDragImageList* DragImages() const;
+
+    bool FEditing = false;
+    std::optional<POINT> FSwallowedClick;
+
+    std::unique_ptr<TDragObject> FDragObject;
+    std::unique_ptr<TDragImageList> FOwnDragImages;
+    POINT FDragPoint{};
+    bool FDropAccepted = false;
+};
