@@ -1,0 +1,172 @@
+#include "model/StaticMenu.h"
+#include "tests/model/Menus.h"
+
+namespace {
+
+struct TStaticFixture : TMenuFixture<TStaticMenu> {
+    TStaticFixture() {
+        Keys.Add(One.Key);
+        Keys.Add(Two.Key);
+    }
+
+    static TStrings Verbs(const TFileType& type) {
+        return TRegistry{HKEY_CLASSES_ROOT, KEY_READ}.OpenKey(type.Key + "\\shell").KeyNames();
+    }
+
+    TClassKeys Keys;
+};
+
+} // namespace
+
+TEST_CASE_FIXTURE(TStaticFixture, "Saving writes the active items as verbs and all items to the section") {
+    Add(Category(Two), "&Edit: it").SetApplication("edit.exe");
+    Add(Category(One), "Off").SetChecked(false);
+    Save();
+
+    CHECK(ClassKeyValue("ql.two\\deep\\shell\\&Edit: it (*)") == "&Edit: it");
+    CHECK(ClassKeyValue("ql.two\\deep\\shell\\&Edit: it (*)\\command") == "edit.exe \"%1\"");
+    CHECK_FALSE(ClassKeyExists("ql.one\\shell"));
+    CHECK(Stored() ==
+          JoinLines({"[Items]", "Application0=", "Parameters0=\"\"%1\"\"", "Caption0=Off", "Checked0=0",
+                     "FileType0=ql.one", "Application1=edit.exe", "Parameters1=\"\"%1\"\"",
+                     "Caption1=&Edit: it", "Checked1=1", "FileType1=ql.two\\deep", "Count=2"}));
+    CHECK_FALSE(Subject.GetModified());
+
+    Load();
+    CHECK(Shape() == "ql.one(Off) ql.two\\deep(&Edit: it)");
+    CHECK(Item("Off").Parameters() == "\"%1\"");
+    CHECK_FALSE(Subject.GetModified());
+}
+
+TEST_CASE("After a save the registry holds the verbs of the active items, and no others") {
+    const struct {
+        const char* What;
+        void (*Act)(TStaticFixture&);
+        TStrings VerbsOfOne, VerbsOfTwo;
+    } cases[] = {
+        {"rename", [](TStaticFixture& m) { m.Item("a").SetCaption("b"); }, {"b (*)"}, {}},
+        {"deactivate", [](TStaticFixture& m) { m.Item("a").SetChecked(false); }, {}, {}},
+        {"delete", [](TStaticFixture& m) { m.Item("a").Delete(); }, {}, {}},
+        {"clear", [](TStaticFixture& m) { m.Subject.Items().Clear(); }, {}, {}},
+        {"retype", [](TStaticFixture& m) { m.Item("a").SetFileType(&m.Two); }, {}, {"a (*)"}},
+        {"copy",
+         [](TStaticFixture& m) { m.Item("a").CopyOrMove(m.Category(m.Two), 0, false); },
+         {"a (*)"},
+         {"a (*)"}},
+        {"replace by a namesake",
+         [](TStaticFixture& m) {
+             m.Item("a").Delete();
+             m.Add(m.Category(m.One), "a");
+         },
+         {"a (*)"},
+         {}},
+        {"reload", [](TStaticFixture& m) { m.Load(); }, {"a (*)"}, {}},
+    };
+    for (const auto& test : cases) {
+        INFO(std::string{test.What});
+        TStaticFixture menu;
+        menu.Add(menu.Category(menu.One), "a");
+        menu.Save();
+        test.Act(menu);
+        CHECK(menu.Verbs(menu.One) == TStrings{"a (*)"});
+
+        menu.Save();
+        CHECK(menu.Verbs(menu.One) == test.VerbsOfOne);
+        CHECK(menu.Verbs(menu.Two) == test.VerbsOfTwo);
+        CHECK(ClassKeyExists("ql.one\\shell") == !test.VerbsOfOne.empty());
+        CHECK(ClassKeyExists("ql.one"));
+    }
+}
+
+TEST_CASE_FIXTURE(TStaticFixture, "What others wrote beside a verb survives its deletion") {
+    Keys.Add("ql.one\\shell", "open");
+    Keys.Add("ql.two\\deep\\shell\\a");
+    Add(Category(One), "a");
+    Add(Category(Two), "a");
+    Save();
+    Subject.Items().Clear();
+    Save();
+    CHECK(ClassKeyValue("ql.one\\shell") == "open");
+    CHECK(Verbs(Two) == TStrings{"a"});
+}
+
+TEST_CASE_FIXTURE(TStaticFixture, "A caption names one key, the same one in the next session") {
+    Add(Category(One), "open\\x\r\ny");
+    Save();
+    CHECK(ClassKeyValue("ql.one\\shell\\open/x y (*)") == "open\\x\r\ny");
+    {
+        TStaticMenu next{&Types};
+        next.LoadFromIni(TIniFile{Path}, "Items");
+        next.Items().Clear();
+        CHECK(Verbs(One) == TStrings{"open/x y (*)"});
+    }
+    CHECK(Verbs(One).size() == 1); // closing without a save deletes nothing
+
+    TStaticMenu last{&Types};
+    last.LoadFromIni(TIniFile{Path}, "Items");
+    last.Items().Clear();
+    last.SaveToIni(TIniFile{Path}, "Items");
+    CHECK(Verbs(One).empty());
+}
+
+TEST_CASE_FIXTURE(TStaticFixture, "Only an existing program with a blank in its path is quoted") {
+    const std::string spaced = Folder / "my tool.exe";
+    const std::string plain = Folder / "tool.exe";
+    WriteWholeFile(spaced, "");
+    WriteWholeFile(plain, "");
+    const std::pair<std::string, std::string> cases[] = {{spaced, '"' + spaced + "\" "},
+                                                         {'"' + spaced + '"', '"' + spaced + "\" "},
+                                                         {plain, plain + ' '},
+                                                         {plain + " /s", plain + " /s "}};
+    TStaticMenuItem& item = Add(Category(One), "a");
+    item.SetParameters("");
+    for (const auto& [application, command] : cases) {
+        item.SetApplication(application);
+        Save();
+        CHECK(ClassKeyValue("ql.one\\shell\\a (*)\\command") == command);
+    }
+}
+
+TEST_CASE_FIXTURE(TStaticFixture, "Loading restores missing verbs, and reads all items even if one fails") {
+    Keys.Add("ql.one\\shell\\kept (*)\\command", "edited by hand");
+    const std::string tooLong(300, 'x'); // for a key's name
+    Store("Count=2147483647\n"
+          "FileType0=ql.one\nChecked0=1\nCaption0=" +
+          tooLong +
+          "\n"
+          "FileType1=\nChecked1=1\nCaption1=skipped\n"
+          "FileType2=QL.ONE\nChecked2=1\nCaption2=lost\n"
+          "FileType3=ql.one\nChecked3=1\nCaption3=kept\n"
+          "FileType4=gone\nChecked4=5\nCaption4=odd\n");
+    CHECK_THROWS_WITH(Load(), "Registry operation error");
+
+    CHECK(Shape() == "*(odd) ql.one(" + tooLong + " lost kept)");
+    CHECK(Subject.Log().size() == 2);
+    CHECK(Verbs(One) == TStrings{"kept (*)", "lost (*)"});
+    CHECK(ClassKeyValue("ql.one\\shell\\kept (*)\\command") == "edited by hand");
+    CHECK_FALSE(Subject.GetModified());
+}
+
+TEST_CASE_FIXTURE(TStaticFixture,
+                  "A failed save keeps the section and the changes, and the next one completes it") {
+    Add(Category(One), "a");
+    Add(Category(One), "b");
+    Save();
+    const std::string before = Stored();
+    Item("a").Delete();
+    Item("b").SetCaption("c");
+    {
+        const TRestrictedKey locked{HKEY_CLASSES_ROOT, "ql.one\\shell\\a (*)"};
+        CHECK_THROWS_WITH(Save(), "Registry operation error");
+    }
+    {
+        const auto denied = DenyWriting(Path);
+        CHECK_THROWS(Save());
+    }
+    CHECK(Stored() == before);
+    CHECK(Subject.GetModified());
+
+    Item("c").SetCaption("d");
+    Save();
+    CHECK(Verbs(One) == TStrings{"d (*)"});
+}
