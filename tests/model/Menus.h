@@ -1,7 +1,6 @@
 // Small menus on hand-made file types, and their shape and notices as text.
 #pragma once
 
-#include "model/ComDecl.h"
 #include "model/DynamicMenu.h"
 #include "tests/support/Sandbox.h"
 
