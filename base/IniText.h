@@ -71,7 +71,7 @@ template <class Char>
 std::optional<TText<Char>> SectionName(TText<Char> line) {
     line = Trim(line);
     const size_t end = line.starts_with('[') ? line.rfind(']') : line.npos;
-    return end == line.npos ? std::nullopt : std::optional{line.substr(1, end - 1)};
+    return end == line.npos ? std::nullopt : std::optional{Trim(line.substr(1, end - 1))};
 }
 
 template <class Char>

@@ -19,7 +19,7 @@ void ReadXItem(const TIniSection& items, int index, std::string& name, int& pare
         return;
     name = items.ReadString("Caption" + n);
     data.FilePath = items.ReadString("Application" + n);
-    data.FileArgs = items.ReadString("Parameters" + n, "\"%1\"");
+    data.FileArgs = items.ReadString("Parameters" + n, "'\"%1\"'"); // the reader drops the outer quotes
     data.MenuHint = items.ReadString("Hint" + n);
     data.IconFile = items.ReadString("IconFile" + n);
     data.IconIndx = items.ReadInteger("IconIndex" + n, -1);

@@ -89,7 +89,6 @@ struct TPicture {
 
     static TPicture Of(HBITMAP bitmap);
     COLORREF At(int x, int y) const { return Pixels.at(y * Size.cx + x); }
-    bool operator==(const TPicture& other) const { return Pixels == other.Pixels; }
 };
 
 // An open context menu, with what the extension adds for one class key: nothing, unless it is
