@@ -24,12 +24,14 @@ std::string ReadAsAnsi(const std::string& fileName) {
     return file;
 }
 
-// What follows the first header of the section.
+// What follows the first header of the section. Only lines with a bracket are looked at.
 std::string_view TextAfterHeader(std::string_view text, std::string_view section) {
-    while (!text.empty())
+    for (size_t bracket; (bracket = text.find('[')) != text.npos;) {
+        text.remove_prefix(text.find_last_of("\r\n", bracket) + 1);
         if (const auto name = SectionName(TakeLine(text)); name && IsName(*name, section))
-            break;
-    return text;
+            return text;
+    }
+    return {};
 }
 
 std::string_view TrailingDigits(std::string_view key) {
@@ -39,9 +41,14 @@ std::string_view TrailingDigits(std::string_view key) {
 
 } // namespace
 
-TIniSection::TIniSection(const std::string& fileName, std::string_view section)
-    : FText{ReadAsAnsi(fileName)} {
-    for (std::string_view text = TextAfterHeader(FText, section); !text.empty();) {
+TIniContent ReadIniContent(const std::string& fileName) {
+    return std::make_shared<const std::string>(ReadAsAnsi(fileName));
+}
+
+TIniSection::TIniSection(TIniContent content, std::string_view section) : FContent{std::move(content)} {
+    std::string_view text = TextAfterHeader(*FContent, section);
+    FEntries.reserve(text.size() / 16); // a guess at the lines' length
+    while (!text.empty()) {
         const std::string_view line = TakeLine(text);
         if (SectionName(line))
             break;
@@ -62,7 +69,7 @@ void TIniSection::BuildIndex() {
 size_t TIniSection::SlotOf(std::string_view key) const {
     size_t hash = 2166136261u;
     for (const char c : key)
-        hash = (hash ^ AsciiLower(c)) * 16777619u;
+        hash = (hash ^ (c | 0x20)) * 16777619u; // that bit is a letter's case
 
     const size_t mask = FSlots.size() - 1;
     size_t slot = (hash ^ hash >> 16) & mask;
@@ -71,16 +78,20 @@ size_t TIniSection::SlotOf(std::string_view key) const {
     return slot;
 }
 
-std::string TIniSection::ReadString(std::string_view key, std::string_view fallback) const {
+std::string_view TIniSection::ReadView(std::string_view key, std::string_view fallback) const {
     const TEntry* entry = FSlots[SlotOf(key)];
     const std::string_view value = Unquote(entry ? entry->Value : fallback).substr(0, MaxValueLength);
-    return std::string{value.substr(0, value.find('\0'))};
+    return {value.begin(), std::ranges::find(value, '\0')};
+}
+
+std::string TIniSection::ReadString(std::string_view key, std::string_view fallback) const {
+    return std::string{ReadView(key, fallback)};
 }
 
 int TIniSection::ReadInteger(std::string_view key, int fallback) const {
-    std::string text = ReadString(key);
-    if (text.starts_with("0x") || text.starts_with("0X"))
-        text.replace(0, 2, "$");
+    const std::string_view text = ReadView(key);
+    if (SameText(text.substr(0, 2), "0x"))
+        return StrToIntDef(std::string{"$"}.append(text.substr(2)), fallback);
     return StrToIntDef(text, fallback);
 }
 

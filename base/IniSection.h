@@ -4,20 +4,28 @@
 
 #include "base/Scope.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+// The whole of an INI file, in the ANSI code page. A name without a folder lies in the Windows
+// directory. A file that is missing or cannot be read is empty.
+using TIniContent = std::shared_ptr<const std::string>;
+TIniContent ReadIniContent(const std::string& fileName);
+
 class TIniSection : NonCopyable {
 public:
     static constexpr size_t MaxValueLength = 2047;
 
-    // A name without a folder lies in the Windows directory. A file that is missing or cannot
-    // be read gives a section without keys.
-    TIniSection(const std::string& fileName, std::string_view section);
+    TIniSection(TIniContent content, std::string_view section);
+    TIniSection(const std::string& fileName, std::string_view section)
+        : TIniSection{ReadIniContent(fileName), section} {}
 
     std::string ReadString(std::string_view key, std::string_view fallback = {}) const;
+    // The same without a copy: a part of the content, or of the fallback.
+    std::string_view ReadView(std::string_view key, std::string_view fallback = {}) const;
     // Decimal, or hexadecimal after "$" or "0x".
     int ReadInteger(std::string_view key, int fallback) const;
 
@@ -37,7 +45,7 @@ private:
     std::vector<int> NumbersOf(std::optional<std::string_view> prefix, int first, int last) const;
     size_t SlotOf(std::string_view key) const;
 
-    std::string FText; // the entries point into it
+    TIniContent FContent; // the entries point into it
     std::vector<TEntry> FEntries;
     std::vector<const TEntry*> FSlots; // open hashing; the size is a power of two
 };

@@ -1,6 +1,5 @@
 #include "model/CustDraw.h"
 
-#include "base/IniSection.h"
 #include "base/Strings.h"
 #include "model/CustDrawKeys.h"
 
@@ -21,8 +20,13 @@ Number Read(const TIniSection& section, const char* key, Number fallback) {
 
 } // namespace
 
-TCustomDrawnMenuInfo::TCustomDrawnMenuInfo(std::string fileName) : FFileName{std::move(fileName)} {
-    Load();
+TCustomDrawnMenuInfo::TCustomDrawnMenuInfo(const std::string& fileName)
+    : TCustomDrawnMenuInfo{fileName, ReadIniContent(fileName)} {}
+
+TCustomDrawnMenuInfo::TCustomDrawnMenuInfo(std::string fileName, TIniContent content)
+    : FFileName{std::move(fileName)} {
+    ReadSettings(std::move(content));
+    FModified = false;
 }
 
 void TCustomDrawnMenuInfo::SetModified(bool value) {
@@ -37,14 +41,14 @@ void TCustomDrawnMenuInfo::Changed() {
 }
 
 void TCustomDrawnMenuInfo::Load() {
-    ReadSettings();
+    ReadSettings(ReadIniContent(FFileName));
     Changed();
     SetModified(false);
 }
 
-void TCustomDrawnMenuInfo::ReadSettings() {
+void TCustomDrawnMenuInfo::ReadSettings(TIniContent content) {
     const auto updating = ScopedUpdate(*this);
-    const TIniSection section{FFileName, CustomDrawnSection};
+    const TIniSection section{std::move(content), CustomDrawnSection};
     const TCustomDrawnSettings defaults;
     ForEachCustomDrawnKey(
         [&](const char* key, auto setting) { Set(setting, Read(section, key, defaults.*setting)); });

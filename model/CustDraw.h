@@ -5,6 +5,7 @@
 #pragma once
 
 #include "base/Event.h"
+#include "base/IniSection.h"
 
 #include <windows.h>
 
@@ -48,8 +49,9 @@ public:
     TNotifyEvent OnChange;   // the settings changed outside an update
     TNotifyEvent OnModified; // Modified was set, be it to the value that it had
 
-    // Loads at once.
-    explicit TCustomDrawnMenuInfo(std::string fileName);
+    // Both load at once; the second is for a file that has just been read.
+    explicit TCustomDrawnMenuInfo(const std::string& fileName);
+    TCustomDrawnMenuInfo(std::string fileName, TIniContent content);
 
     const TCustomDrawnSettings& Settings() const { return FSettings; }
 
@@ -75,7 +77,7 @@ public:
 
 private:
     void Changed();
-    void ReadSettings();
+    void ReadSettings(TIniContent content);
 
     std::string FFileName;
     TCustomDrawnSettings FSettings;

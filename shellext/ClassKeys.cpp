@@ -3,21 +3,19 @@
 #include "base/Format.h"
 #include "base/Registry.h"
 #include "model/ComDecl.h"
-#include "shellext/QLIni.h"
 
 #include <set>
 
 namespace shellext {
 
-TStringList ReadClassKeys() {
-    TIniFile ini{SettingsFileName};
+TStringList ReadClassKeys(TIniFile& ini) {
     const TIniSection& items = ini.Section(DynamicItemsSection);
     TStringList classKeys;
-    std::set<std::string> seen;
+    std::set<std::string_view> seen;
     for (const int n : items.Numbers("FileType", 1, items.ReadInteger("Count", 0))) {
-        std::string classKey = items.ReadString("FileType" + std::to_string(n));
+        const std::string_view classKey = items.ReadView("FileType" + std::to_string(n));
         if (!classKey.empty() && seen.insert(classKey).second)
-            classKeys.push_back(std::move(classKey));
+            classKeys.emplace_back(classKey);
     }
     return classKeys;
 }

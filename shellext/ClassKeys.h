@@ -1,13 +1,13 @@
 // The class keys that the menu items belong to, and which of them was clicked.
 #pragma once
 
-#include "base/Scope.h"
+#include "shellext/QLIni.h"
 #include "shellext/Support.h"
 
 namespace shellext {
 
 // The file types of the settings file's items, each once and in their order. Case counts.
-TStringList ReadClassKeys();
+TStringList ReadClassKeys(TIniFile& ini);
 
 // Explorer hands over the clicked class key as a handle, and Windows does not tell a handle's name.
 // So the probe marks the key with a subkey for a moment, and looks for the mark under each name.

@@ -15,11 +15,6 @@ namespace {
 // How long Explorer's thread waits for a started program to get ready for input.
 constexpr DWORD StartTimeout = 3000;
 
-bool IsLoggingOn() {
-    TIniFile ini{SettingsFileName};
-    return IniTextToBool(ini.Section("Debug Options").ReadString("DebugLogging", "False"));
-}
-
 // The start of `text` that has at most `size` bytes and ends with a whole character.
 std::string CutToBytes(const std::string& text, size_t size) {
     const char* const start = text.c_str();
@@ -29,9 +24,9 @@ std::string CutToBytes(const std::string& text, size_t size) {
 } // namespace
 
 TQuillonMenu::TQuillonMenu(IUnknown* controller)
-    : TComObject{controller}, FMenuInfo{SettingsFileName}, FSelection{std::in_place, FDebug, nullptr,
-                                                                      nullptr} {
-    if (IsLoggingOn())
+    : TComObject{controller}, FIni{SettingsFileName}, FMenuInfo{FIni.FileName(), FIni.Content()},
+      FSelection{std::in_place, FDebug, nullptr, nullptr} {
+    if (IniTextToBool(FIni.Section("Debug Options").ReadString("DebugLogging", "False")))
         FDebug.Open(GetServerDirectory() + "QLShlExt.log");
 }
 
@@ -59,7 +54,8 @@ STDMETHODIMP TQuillonMenu::Initialize(LPCITEMIDLIST folder, IDataObject* data, H
 HRESULT TQuillonMenu::SEIInitialize(LPCITEMIDLIST folder, IDataObject* data, HKEY classKey) {
     FSelection.emplace(FDebug, folder, data);
 
-    const TStringList names = ReadClassKeys();
+    FIni.Reload();
+    const TStringList names = ReadClassKeys(FIni);
     FDebug.LogFmt("SEIInitialize: classes enumerated: keys=\"%s\"",
                   [&] { return StringListJoin(names, ";"); });
 
@@ -95,7 +91,8 @@ HRESULT TQuillonMenu::BuildMenu(HMENU menu, UINT position, UINT firstId, UINT la
     if (!menu)
         return E_INVALIDARG;
 
-    FXMenu.CreateXMenu(FXMenuKind);
+    FIni.Reload();
+    FXMenu.CreateXMenu(FIni, FXMenuKind);
     FDebug.LogFmt("QueryContextMenu: ready to insert menu items");
     TXMenuInserter inserter{FDebug, FMenuInfo.Settings(), FXMenuKind, firstId, lastId};
     inserter.InsertXItems(menu, FXMenu.Items(), position);
@@ -134,7 +131,7 @@ HRESULT TQuillonMenu::GetHelpText(UINT_PTR offset, bool wide, char* buffer, UINT
         return E_INVALIDARG;
 
     const TXMenu* const node = FXMenu.GetXItemForID(FidFirstCmd + offset);
-    std::string hint = node ? node->Data.MenuHint : "";
+    std::string hint{node ? node->Data.MenuHint : ""};
     if (wide) {
         const std::wstring text = ToWide(hint).substr(0, size - 1);
         std::copy_n(text.c_str(), text.size() + 1, reinterpret_cast<wchar_t*>(buffer));
@@ -185,13 +182,14 @@ HRESULT TQuillonMenu::Invoke(const CMINVOKECOMMANDINFO& info) {
     return S_OK;
 }
 
-// `item` is a copy, since the host may have the tree rebuilt while this waits.
-void TQuillonMenu::Execute(TXItemData item, const TArgumentList& arguments, HWND owner, WORD show) {
+// The host may have the tree rebuilt during any wait, so `item` is read only before the first.
+void TQuillonMenu::Execute(const TXItemData& item, const TArgumentList& arguments, HWND owner, WORD show) {
+    const std::string application{item.FilePath};
     try {
         const std::string line = arguments.BuildArgLine(item.FileArgs);
         FDebug.LogFmt("BuildArgLine(ArgFmt=\"%s\", Args=\"%s\") returns Result=\"%s\"", item.FileArgs,
                       arguments.Text(), line);
-        if (const DWORD error = ProcessExecute(item.FilePath, Format("\"%s\" %s", item.FilePath, line), show))
+        if (const DWORD error = ProcessExecute(application, Format("\"%s\" %s", application, line), show))
             throw Exception{Format("%s (%u)", SysErrorMessage(error), error)};
     } catch (const Exception& error) {
         const std::string text =

@@ -35,13 +35,14 @@ private:
     HRESULT GetHelpText(UINT_PTR offset, bool wide, char* buffer, UINT size);
 
     HRESULT Invoke(const CMINVOKECOMMANDINFO& info);
-    void Execute(TXItemData item, const TArgumentList& arguments, HWND owner, WORD show);
+    void Execute(const TXItemData& item, const TArgumentList& arguments, HWND owner, WORD show);
     DWORD ProcessExecute(const std::string& application, std::string commandLine, WORD show);
 
     template <class Item, class Action>
     HRESULT HandleItemMsg(const char* message, Item* item, Action action);
 
     TFileDebug FDebug;
+    TIniFile FIni;
     TCustomDrawnMenuInfo FMenuInfo;
     bool FInitFailed = false;
     std::optional<TSelection> FSelection; // empty only while it is being replaced

@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "base/Registry.h"
 #include "model/CLSID.h"
+#include "model/ComDecl.h"
 #include "shellext/ClassKeys.h"
 #include "shellext/ContextM.h"
 
@@ -95,7 +96,8 @@ void Register(const TStringList& classKeys) {
 } // namespace
 
 void TContextMenuFactory::UpdateRegistry(bool registering) {
-    const TStringList classKeys = ReadClassKeys();
+    TIniFile ini{SettingsFileName};
+    const TStringList classKeys = ReadClassKeys(ini);
     if (registering)
         Register(classKeys);
     else if (!Unregister(classKeys))

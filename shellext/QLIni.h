@@ -1,5 +1,4 @@
-// TIniFile: the extension's INI reader. It never writes, and reads a section only once, so it
-// sees a change of the file no more after that: make one for each operation.
+// TIniFile: the extension's INI reader. It never writes, and takes each section apart only once.
 #pragma once
 
 #include "base/IniSection.h"
@@ -10,16 +9,21 @@ namespace shellext {
 
 class TIniFile {
 public:
-    // A name without a folder lies in the Windows directory.
-    explicit TIniFile(std::string fileName) : FFileName{std::move(fileName)} {}
+    // Reads the file. A name without a folder lies in the Windows directory.
+    explicit TIniFile(std::string fileName)
+        : FFileName{std::move(fileName)}, FContent{ReadIniContent(FFileName)} {}
 
     const std::string& FileName() const { return FFileName; }
+    const TIniContent& Content() const { return FContent; }
 
-    // Its keys are read with ReadString and ReadInteger.
+    // Reads it afresh. The sections end here, unless the file is the same to the byte.
+    void Reload();
+
     const TIniSection& Section(std::string_view name);
 
 private:
     std::string FFileName;
+    TIniContent FContent;
     std::map<std::string, TIniSection, std::less<>> FSections;
 };
 

@@ -2,6 +2,9 @@
 
 #include "model/ComDecl.h"
 
+#include <algorithm>
+#include <charconv>
+
 namespace shellext {
 
 namespace {
@@ -9,20 +12,47 @@ namespace {
 // The tree is walked by recursion, on the host's stack.
 constexpr int MaxLevel = 64;
 
+// Makes the keys of one item, such as "Caption12", in one buffer: only the latest is valid.
+class TItemKeys {
+public:
+    explicit TItemKeys(int index) : FEnd{std::to_chars(FNumber, std::end(FBuffer), index).ptr} {}
+
+    std::string_view operator()(std::string_view name) {
+        return {std::copy_backward(name.begin(), name.end(), FNumber), FEnd};
+    }
+
+private:
+    char FBuffer[32];
+    char* FNumber = FBuffer + 16;
+    char* FEnd;
+};
+
 void ReadXItem(const TIniSection& items, int index, std::string& name, int& parent, TXItemData& data) {
-    const std::string n = std::to_string(index);
-    parent = items.ReadInteger("Parent" + n, 0);
-    data.Separator = LOBYTE(items.ReadInteger("IsSeparator" + n, 0)) != 0;
-    data.Checked = items.ReadInteger("Checked" + n, 1) != 0;
-    data.MenuKind = items.ReadString("FileType" + n);
+    TItemKeys key{index};
+    parent = items.ReadInteger(key("Parent"), 0);
+    data.Separator = LOBYTE(items.ReadInteger(key("IsSeparator"), 0)) != 0;
+    data.Checked = items.ReadInteger(key("Checked"), 1) != 0;
+    data.MenuKind = items.ReadView(key("FileType"));
     if (data.Separator)
         return;
-    name = items.ReadString("Caption" + n);
-    data.FilePath = items.ReadString("Application" + n);
-    data.FileArgs = items.ReadString("Parameters" + n, "'\"%1\"'"); // the reader drops the outer quotes
-    data.MenuHint = items.ReadString("Hint" + n);
-    data.IconFile = items.ReadString("IconFile" + n);
-    data.IconIndx = items.ReadInteger("IconIndex" + n, -1);
+    name = items.ReadView(key("Caption"));
+    data.FilePath = items.ReadView(key("Application"));
+    data.FileArgs = items.ReadView(key("Parameters"), "'\"%1\"'"); // the reader drops the outer quotes
+    data.MenuHint = items.ReadView(key("Hint"));
+    data.IconFile = items.ReadView(key("IconFile"));
+    data.IconIndx = items.ReadInteger(key("IconIndex"), -1);
+}
+
+// Where the items go that name `Index` as their parent.
+struct TParent {
+    int Index;
+    TXMenu* Node;
+};
+
+// The indexes rise.
+TXMenu* FindParentXItem(const std::vector<TParent>& parents, int index) {
+    const auto found = std::ranges::lower_bound(parents, index, {}, &TParent::Index);
+    return found != parents.end() && found->Index == index ? found->Node : nullptr;
 }
 
 // A submenu that loses all its entries goes too.
@@ -36,13 +66,13 @@ void RemoveInactive(TXMenuList& nodes) {
 
 } // namespace
 
-void TXMenuTree::CreateXMenu(const std::string& menuKind) {
+void TXMenuTree::CreateXMenu(TIniFile& ini, const std::string& menuKind) {
     const TTrace trace{FDebug, "Call to CreateXMenu"};
     FItems.clear();
     FIcons.clear();
+    FContent = ini.Content();
 
-    TIniFile ini{SettingsFileName};
-    std::map<int, TXMenu*> parents; // where the items go that name a number as their parent
+    std::vector<TParent> parents;
     for (const int index : ini.Section(DynamicItemsSection).Numbers(1, GetXItemsCount(ini))) {
         auto node = std::make_unique<TXMenu>();
         int parentIndex = 0;
@@ -51,10 +81,9 @@ void TXMenuTree::CreateXMenu(const std::string& menuKind) {
                           BoolToText(node->Data.MenuKind != menuKind));
             continue;
         }
-        const auto found = parents.find(parentIndex);
-        TXMenu* const parent = found == parents.end() ? nullptr : found->second;
+        TXMenu* const parent = FindParentXItem(parents, parentIndex);
         const bool tooDeep = parent && parent->Level == MaxLevel; // and so is whatever lies below it
-        parents.emplace_hint(parents.end(), index, tooDeep ? parent : AppendXItem(parent, std::move(node)));
+        parents.push_back({index, tooDeep ? parent : AppendXItem(parent, std::move(node))});
     }
     RemoveInactive(FItems);
 }
@@ -99,7 +128,7 @@ const TItemIcon* TXMenuTree::IconOf(const TXItemData& data) {
     const auto [entry, isNew] = FIcons.try_emplace({data.IconFile, data.IconIndx});
     std::optional<TItemIcon>& icon = entry->second;
     if (isNew)
-        icon = LoadItemIcon(FDebug, data.IconFile, data.IconIndx);
+        icon = LoadItemIcon(FDebug, std::string{data.IconFile}, data.IconIndx);
     return icon ? &*icon : nullptr;
 }
 

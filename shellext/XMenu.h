@@ -6,14 +6,15 @@
 
 namespace shellext {
 
+// The texts lie in the tree's copy of the settings file.
 struct TXItemData {
     bool Separator = false;
     bool Checked = true; // active
-    std::string FilePath;
-    std::string FileArgs; // "%1" stands for the selection
-    std::string MenuKind; // its class key
-    std::string MenuHint;
-    std::string IconFile;
+    std::string_view FilePath;
+    std::string_view FileArgs; // "%1" stands for the selection
+    std::string_view MenuKind; // its class key
+    std::string_view MenuHint;
+    std::string_view IconFile;
     int IconIndx = -1;
 };
 
@@ -33,8 +34,8 @@ class TXMenuTree : NonCopyable {
 public:
     explicit TXMenuTree(TFileDebug& debug) : FDebug{debug} {}
 
-    // Replaces the tree by the active items that the settings file has for the class key now.
-    void CreateXMenu(const std::string& menuKind);
+    // Replaces the tree by the active items that the settings file has for the class key.
+    void CreateXMenu(TIniFile& ini, const std::string& menuKind);
 
     const TXMenuList& Items() const { return FItems; }
     const TXMenu* GetXItemForID(UINT id) const { return GetXItemForID(FItems, id); }
@@ -47,8 +48,9 @@ private:
     const TXMenu* GetXItemForID(const TXMenuList& nodes, UINT id) const;
 
     TFileDebug& FDebug;
+    TIniContent FContent;
     // By file and index: an icon is extracted once, however many items show it.
-    std::map<std::pair<std::string, int>, std::optional<TItemIcon>> FIcons;
+    std::map<std::pair<std::string_view, int>, std::optional<TItemIcon>> FIcons;
     TXMenuList FItems;
 };
 
