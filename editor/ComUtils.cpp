@@ -100,5 +100,5 @@ void EnableControlTree(TControl& control, bool enabled, bool keepValues) {
 }
 
 TTreeNode MoveTreeNodeTo(TTreeNode node, int index) {
-    return node.Index() == index ? node : node.MoveTo(index);
+    return node.Index() == index ? node : node.TreeView().Move(node, index);
 }

@@ -9,19 +9,6 @@ int NativeImage(int index) {
     return index < 0 ? NoImage : index;
 }
 
-HTREEITEM Insert(const TWinControl& tree, HTREEITEM parent, HTREEITEM after, const TNodeLook& look,
-                 void* data) {
-    TVINSERTSTRUCTA insert{parent, after};
-    insert.item = {.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_STATE | TVIF_PARAM,
-                   .state = look.Bold ? TVIS_BOLD : 0u,
-                   .stateMask = TVIS_BOLD,
-                   .pszText = const_cast<char*>(look.Text.c_str()),
-                   .iImage = NativeImage(look.ImageIndex),
-                   .iSelectedImage = NativeImage(look.ImageIndex),
-                   .lParam = reinterpret_cast<LPARAM>(data)};
-    return reinterpret_cast<HTREEITEM>(tree.Send(TVM_INSERTITEMA, 0, &insert));
-}
-
 void ExpandAll(TTreeNode first) {
     for (TTreeNode node = first; node; node = node.NextSibling())
         if (const TTreeNode child = node.FirstChild()) {
@@ -31,6 +18,10 @@ void ExpandAll(TTreeNode first) {
 }
 
 } // namespace
+
+TTreeView& TTreeNode::TreeView() const {
+    return static_cast<TTreeView&>(*TWinControl::FromHandle(FTree->Handle()));
+}
 
 TTreeNode TTreeNode::Relative(UINT relation) const {
     return FItem
@@ -88,35 +79,17 @@ void TTreeNode::DeleteChildren() const {
         FTree->Send(TVM_DELETEITEM, 0, child.FItem);
 }
 
-RECT TTreeNode::TextRect() const {
+RECT TTreeNode::Rect(bool textOnly) const {
     union {
         HTREEITEM Item;
         RECT Rect;
     } query{.Item = FItem};
-    return FTree->Send(TVM_GETITEMRECT, TRUE, &query) ? query.Rect : RECT{};
+    return FTree->Send(TVM_GETITEMRECT, textOnly, &query) ? query.Rect : RECT{};
 }
 
-TTreeNode TTreeNode::CopyTo(HTREEITEM parent, HTREEITEM after) const {
-    const TNodeLook look{Text(), ImageIndex(), (Get(TVIF_STATE).state & TVIS_BOLD) != 0};
-    const TTreeNode copy{*FTree, Insert(*FTree, parent, after, look, Data())};
-    for (TTreeNode child = FirstChild(); child; child = child.NextSibling())
-        child.CopyTo(copy.FItem, TVI_LAST);
-    if (Expanded())
-        copy.Expand();
-    return copy;
-}
-
-TTreeNode TTreeNode::MoveTo(int index) const {
-    HTREEITEM after = TVI_FIRST;
-    TTreeNode sibling = Parent() ? Parent().FirstChild() : Relative(TVGN_ROOT);
-    for (; sibling && index > 0; sibling = sibling.NextSibling())
-        if (sibling != *this) {
-            after = sibling.FItem;
-            --index;
-        }
-    const TTreeNode moved = CopyTo(Parent().FItem, after);
-    FTree->Send(TVM_DELETEITEM, 0, FItem);
-    return moved;
+void TTreeNode::Invalidate() const {
+    const RECT row = Rect(false);
+    InvalidateRect(FTree->Handle(), &row, TRUE);
 }
 
 TTreeView::TTreeView(TWinControl& parent, const TBounds& bounds, const TImageList* images)
@@ -130,7 +103,44 @@ TTreeView::TTreeView(TWinControl& parent, const TBounds& bounds, const TImageLis
 }
 
 TTreeNode TTreeView::AddChild(TTreeNode parent, const TNodeLook& look, void* data) {
-    return {*this, Insert(*this, parent.Handle(), TVI_LAST, look, data)};
+    return Insert(parent.Handle(), TVI_LAST, look, data);
+}
+
+TTreeNode TTreeView::Insert(HTREEITEM parent, HTREEITEM after, const TNodeLook& look, void* data) {
+    TVINSERTSTRUCTA insert{parent, after};
+    insert.item = {.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_STATE | TVIF_PARAM,
+                   .state = look.Bold ? TVIS_BOLD : 0u,
+                   .stateMask = TVIS_BOLD,
+                   .pszText = const_cast<char*>(look.Text.c_str()),
+                   .iImage = NativeImage(look.ImageIndex),
+                   .iSelectedImage = NativeImage(look.ImageIndex),
+                   .lParam = reinterpret_cast<LPARAM>(data)};
+    const auto item = reinterpret_cast<HTREEITEM>(Send(TVM_INSERTITEMA, 0, &insert));
+    FNodesByData[data] = item;
+    return {*this, item};
+}
+
+TTreeNode TTreeView::Copy(TTreeNode node, HTREEITEM parent, HTREEITEM after) {
+    const TNodeLook look{node.Text(), node.ImageIndex(), (node.Get(TVIF_STATE).state & TVIS_BOLD) != 0};
+    const TTreeNode copy = Insert(parent, after, look, node.Data());
+    for (TTreeNode child = node.FirstChild(); child; child = child.NextSibling())
+        Copy(child, copy.Handle(), TVI_LAST);
+    if (node.Expanded())
+        copy.Expand();
+    return copy;
+}
+
+TTreeNode TTreeView::Move(TTreeNode node, int index) {
+    HTREEITEM after = TVI_FIRST;
+    TTreeNode sibling = node.Parent() ? node.Parent().FirstChild() : FirstNode();
+    for (; sibling && index > 0; sibling = sibling.NextSibling())
+        if (sibling != node) {
+            after = sibling.Handle();
+            --index;
+        }
+    const TTreeNode moved = Copy(node, node.Parent().Handle(), after);
+    Send(TVM_DELETEITEM, 0, node.Handle());
+    return moved;
 }
 
 void TTreeView::FullExpand() {
@@ -140,6 +150,11 @@ void TTreeView::FullExpand() {
 
 TTreeNode TTreeView::Special(UINT which) const {
     return {*this, reinterpret_cast<HTREEITEM>(Send(TVM_GETNEXTITEM, which))};
+}
+
+TTreeNode TTreeView::NodeOf(const void* data) const {
+    const auto found = FNodesByData.find(data);
+    return {*this, found == FNodesByData.end() ? nullptr : found->second};
 }
 
 TTreeNode TTreeView::NodeAt(POINT point) const {
@@ -183,6 +198,11 @@ LRESULT TTreeView::Notify(NMHDR& header) {
     switch (header.code) {
     case TVN_SELCHANGEDA:
         OnChange({*this, change.itemNew.hItem});
+        return 0;
+    case TVN_DELETEITEMA:
+        if (const auto* data = reinterpret_cast<void*>(change.itemOld.lParam);
+            NodeOf(data).Handle() == change.itemOld.hItem)
+            FNodesByData.erase(data);
         return 0;
     case TVN_ITEMEXPANDINGA:
         (change.action & TVE_EXPAND ? OnExpanding : OnCollapsing)({*this, change.itemNew.hItem});

@@ -4,6 +4,10 @@
 #include "ui/DragObject.h"
 #include "ui/WinControl.h"
 
+#include <unordered_map>
+
+class TTreeView;
+
 // Names a node, or none. It is valid only as long as the node is: hold none across a notification.
 class TTreeNode {
 public:
@@ -13,6 +17,7 @@ public:
     explicit operator bool() const { return FItem != nullptr; }
     bool operator==(const TTreeNode& other) const { return FItem == other.FItem; }
     HTREEITEM Handle() const { return FItem; }
+    TTreeView& TreeView() const;
 
     TTreeNode Parent() const { return Relative(TVGN_PARENT); }
     TTreeNode FirstChild() const { return Relative(TVGN_CHILD); }
@@ -30,18 +35,15 @@ public:
     void MakeVisible() const { FTree->Send(TVM_ENSUREVISIBLE, 0, FItem); }
     void EditText() const { FTree->Send(TVM_EDITLABELA, 0, FItem); }
     void DeleteChildren() const;
-    RECT TextRect() const;
-
-    // Puts the node, with all below it, at `index` among its siblings. The native tree cannot move a
-    // node, so the answer is a new one.
-    TTreeNode MoveTo(int index) const;
+    RECT TextRect() const { return Rect(true); }
+    void Invalidate() const;
 
 private:
     friend class TTreeView;
 
     TTreeNode Relative(UINT relation) const;
     TVITEMA Get(UINT mask) const;
-    TTreeNode CopyTo(HTREEITEM parent, HTREEITEM after) const;
+    RECT Rect(bool textOnly) const;
 
     const TWinControl* FTree = nullptr;
     HTREEITEM FItem = nullptr;
@@ -61,15 +63,24 @@ public:
     TTreeNode AddChild(TTreeNode parent, const TNodeLook& look, void* data = nullptr);
     void Clear() { Send(TVM_DELETEITEM, 0, TVI_ROOT); }
     void FullExpand();
+    // Puts a node, with all below it, at `index` among its siblings. The native tree cannot move a
+    // node, so the answer is a new one.
+    TTreeNode Move(TTreeNode node, int index);
 
     TTreeNode FirstNode() const { return Special(TVGN_ROOT); }
     TTreeNode Selected() const { return Special(TVGN_CARET); }
     void Select(TTreeNode node) { Send(TVM_SELECTITEM, TVGN_CARET, node.Handle()); }
     TTreeNode DropTarget() const { return Special(TVGN_DROPHILITE); }
 
+    // The newest node that carries the data.
+    TTreeNode NodeOf(const void* data) const;
     TTreeNode NodeAt(POINT point) const;
     // TVHT_ flags.
     UINT HitTest(POINT point) const;
+
+    // How many rows are scrolled out at the top.
+    int TopRow() const { return GetScrollPos(Handle(), SB_VERT); }
+    void SetTopRow(int row) { Send(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, row)); }
 
     int Indent() const { return Send(TVM_GETINDENT); }
     void SetIndent(int indent) { Send(TVM_SETINDENT, indent); }
@@ -106,6 +117,8 @@ protected:
     virtual std::unique_ptr<TDragImageList> GetDragImages();
 
 private:
+    TTreeNode Insert(HTREEITEM parent, HTREEITEM after, const TNodeLook& look, void* data);
+    TTreeNode Copy(TTreeNode node, HTREEITEM parent, HTREEITEM after);
     TTreeNode Special(UINT which) const;
     LRESULT CustomDraw(NMTVCUSTOMDRAW& draw);
     LRESULT LeftButtonDown(const TMessage& message);
@@ -118,6 +131,7 @@ private:
     void EndDrag(bool drop);
     TDragImageList* DragImages() const;
 
+    std::unordered_map<const void*, HTREEITEM> FNodesByData;
     bool FEditing = false;
     std::optional<POINT> FSwallowedClick;
 
