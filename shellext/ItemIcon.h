@@ -1,4 +1,4 @@
-// An item's icon as bitmaps of a menu's check-mark size.
+// An item's icon at a menu's check-mark size.
 #pragma once
 
 #include "shellext/Debug.h"
@@ -9,15 +9,14 @@ namespace shellext {
 
 struct TItemIcon {
     SIZE Size;
+    TIcon Icon;
     TBitmap CheckBitmap; // over white, for the items that the system draws
-    TBitmap ColorBitmap;
-    TBitmap MaskBitmap;
 };
 
 // Nothing when the file has no such icon.
 std::optional<TItemIcon> LoadItemIcon(TFileDebug& debug, const std::string& fileName, int index);
 
-// Draws it transparently, in the middle of an area that is filled with `background`.
-void DrawItemIcon(HDC dc, const RECT& area, const TItemIcon& icon, HBRUSH background);
+// Fills the area, and draws the icon transparently in its middle.
+void DrawItemIcon(HDC dc, const RECT& area, const TItemIcon& icon, COLORREF background);
 
 } // namespace shellext

@@ -95,7 +95,7 @@ void DrawXItem(const TXMenu& node, const TCustomDrawnSettings& look, const DRAWI
     if (node.Icon) {
         RECT column = item.rcItem;
         column.right = GetSystemMetrics(SM_CXMENUSIZE) - 1;
-        DrawItemIcon(item.hDC, column, *node.Icon, TBrush{CreateSolidBrush(colors.IconBack)}.get());
+        DrawItemIcon(item.hDC, column, *node.Icon, colors.IconBack);
     }
 }
 

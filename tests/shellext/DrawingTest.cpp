@@ -7,17 +7,19 @@ constexpr COLORREF Red = RGB(255, 0, 0), Green = RGB(0, 255, 0), Blue = RGB(0, 0
 
 const std::string DrawAll = "Enabled=True\nFirstLevelDefault=False\n";
 
-// An icon file of 16 by 16 pixels: red on the left, transparent on the right.
-std::string HalfRedIcon() {
+// An icon file of 16 by 16 pixels: red on the left, transparent on the right; by its mask, or with
+// `alpha` by that channel alone.
+std::string HalfRedIcon(bool alpha = false) {
     constexpr int size = 16;
-    const BITMAPINFOHEADER header{sizeof header, size, 2 * size, 1, 24};
+    const WORD depth = alpha ? 32 : 24;
+    const BITMAPINFOHEADER header{sizeof header, size, 2 * size, 1, depth};
     std::string image{reinterpret_cast<const char*>(&header), sizeof header};
     for (int pixel = 0; pixel < size * size; ++pixel)
-        image += {0, 0, pixel % size < size / 2 ? '\xFF' : '\0'};
+        image.append(pixel % size < size / 2 ? "\0\0\xFF\xFF" : "\0\0\0\0", depth / 8);
     for (int row = 0; row < size; ++row)
-        image += {0, '\xFF', 0, 0};
+        image += {0, alpha ? '\0' : '\xFF', 0, 0};
 
-    const WORD directory[] = {0, 1, 1, MAKEWORD(size, size), 0, 1, 24, LOWORD(image.size()), 0, 22, 0};
+    const WORD directory[] = {0, 1, 1, MAKEWORD(size, size), 0, 1, depth, LOWORD(image.size()), 0, 22, 0};
     return std::string{reinterpret_cast<const char*>(directory), sizeof directory} + image;
 }
 
@@ -36,7 +38,7 @@ LONG TextWidth(HGDIOBJ font, const std::string& text) {
     return size.cx;
 }
 
-// Windows keeps no counts under Wine, so every possible handle is asked whether it is alive.
+// Wine keeps no counts, so every possible handle is asked whether it is alive.
 std::vector<int> LiveHandles() {
     int gdi = 0, menus = 0, keys = 0;
     for (UINT_PTR value = 1; value <= 0xFFFF; ++value)
@@ -52,11 +54,14 @@ std::vector<int> LiveHandles() {
 } // namespace
 
 TEST_CASE_FIXTURE(TDrawingFixture, "an item that the system draws shows its icon over white") {
-    Settings.Write(Items({"Caption=S" + Icon, "Caption=a|Parent=1" + Icon, "Caption=no index" + IconFile,
-                          "Caption=no such icon|IconIndex=7" + IconFile, "Caption=no file|IconIndex=0",
-                          "Caption=missing file|IconFile=C:\\none.ico|IconIndex=0"}));
+    WriteWholeFile(Folder / "alpha.ico", HalfRedIcon(true));
+    Settings.Write(
+        Items({"Caption=S" + Icon, "Caption=a|Parent=1" + Icon,
+               "Caption=alpha|IconIndex=0|IconFile=" + Folder / "alpha.ico", "Caption=no index" + IconFile,
+               "Caption=no such icon|IconIndex=7" + IconFile, "Caption=no file|IconIndex=0",
+               "Caption=missing file|IconFile=C:\\none.ico|IconIndex=0"}));
     const TRightClick click{FileKey};
-    for (const char* caption : {"S", "a"}) {
+    for (const char* caption : {"S", "a", "alpha"}) {
         const TPicture icon = TPicture::Of(click[caption].Icon);
         CHECK(icon.Size.cx == GetSystemMetrics(SM_CXMENUCHECK));
         CHECK(icon.At(1, 5) == Red);
