@@ -61,6 +61,8 @@ bool TApplication::ProcessMessage() {
         return false;
     if (message.message == WM_QUIT)
         FTerminated = true;
+    if (const auto intercept = OnMessage) // a copy, since the handler may remove itself
+        ShowingErrors([&] { intercept(message); });
 
     bool taken = false;
     if (TWinControl* control = IsKeyMessage(message) ? TWinControl::Containing(message.hwnd) : nullptr)

@@ -33,6 +33,8 @@ public:
     void ShowException(const std::exception& error);
 
     TNotifyEvent OnIdle;
+    // For an open drop-down: sees each message first, and may redirect it or make it a WM_NULL.
+    TEvent<MSG&> OnMessage;
 
 private:
     bool ProcessMessage();

@@ -1,0 +1,187 @@
+#include "ui/ListView.h"
+
+#include "base/Strings.h"
+
+#include <algorithm>
+
+TListView::TListView(TWinControl& parent, const TBounds& bounds, DWORD style)
+    : TWinControl{&parent,
+                  bounds,
+                  {WC_LISTVIEWA, WS_TABSTOP | WS_CLIPCHILDREN | LVS_REPORT | LVS_OWNERDATA |
+                                     LVS_SHOWSELALWAYS | LVS_SHAREIMAGELISTS | style}} {
+    SetColor(clWindow);
+    // With tips, a caption that its column cuts short unfolds under the mouse.
+    Send(LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT | LVS_EX_INFOTIP);
+}
+
+void TListView::SetColumns(std::vector<TListColumn> columns, bool showHeader) {
+    for (; !FColumns.empty(); FColumns.pop_back())
+        Send(LVM_DELETECOLUMN, FColumns.size() - 1);
+    for (TListColumn& column : columns) {
+        const LVCOLUMNA native{.mask = LVCF_TEXT | LVCF_WIDTH, .pszText = column.Caption.data()};
+        Send(LVM_INSERTCOLUMNA, &column - columns.data(), &native);
+    }
+    FColumns = std::move(columns);
+    SetStyle(LVS_NOCOLUMNHEADER, !showHeader);
+    FitColumns();
+}
+
+void TListView::FitColumns() {
+    int shares = 0;
+    for (const TListColumn& column : FColumns)
+        shares += column.Share;
+
+    // A new width may bring or remove a scroll bar. The columns have then been fitted to that already.
+    const int width = WidthOf(ClientRect());
+    int room = FColumns.size() == 1 ? width - 1 : width;
+    for (size_t index = 0; index < FColumns.size() && WidthOf(ClientRect()) == width; ++index) {
+        const TListColumn& column = FColumns[index];
+        const int own = std::max(column.MinWidth, room * column.Share / shares);
+        Send(LVM_SETCOLUMNWIDTH, index, own);
+        room -= own;
+        shares -= column.Share;
+    }
+}
+
+void TListView::SetRows(std::vector<TListRow> rows) {
+    const bool hadSelection = SelectedRow() >= 0 || FocusedRow() >= 0;
+    {
+        const ScopedValue quiet{FQuiet, true};
+        Select(-1);
+        MakeVisible(0); // a native list that shrinks while scrolled may show a gap
+        FRows = std::move(rows);
+        Send(LVM_SETITEMCOUNT, FRows.size());
+        FitColumns();
+        Invalidate();
+    }
+    if (hadSelection)
+        OnSelectionChanged();
+}
+
+void TListView::SortRows(const TRowOrder& less) {
+    const int focused = FocusedRow();
+    const std::optional row = focused < 0 ? std::nullopt : std::optional{FRows[focused]};
+    std::ranges::stable_sort(FRows, less);
+    Invalidate();
+    if (!row)
+        return;
+
+    const ScopedValue quiet{FQuiet, true};
+    const bool selected = IsSelected(focused);
+    const int moved = std::ranges::find(FRows, *row) - FRows.begin();
+    Select(moved);
+    SetSelected(moved, selected);
+    MakeVisible(moved);
+}
+
+void TListView::SetImageIndex(int row, int imageIndex) {
+    FRows.at(row).ImageIndex = imageIndex;
+    Send(LVM_REDRAWITEMS, row, row);
+}
+
+void TListView::Select(int row) {
+    SetState(AllRows, LVIS_SELECTED | LVIS_FOCUSED, false);
+    if (row >= 0)
+        SetState(row, LVIS_SELECTED | LVIS_FOCUSED, true);
+}
+
+void TListView::SetState(int row, UINT bits, bool on) {
+    const LVITEMA item{.state = on ? bits : 0, .stateMask = bits};
+    Send(LVM_SETITEMSTATE, row, &item);
+}
+
+int TListView::RowAt(POINT point) const {
+    LVHITTESTINFO hit{point};
+    return Send(LVM_HITTEST, 0, &hit);
+}
+
+RECT TListView::RowRect(int row) const {
+    RECT rect{.left = LVIR_BOUNDS};
+    return row >= 0 && Send(LVM_GETITEMRECT, row, &rect) ? rect : RECT{};
+}
+
+int TListView::RowHeight() {
+    if (!FRows.empty())
+        return HeightOf(RowRect(0));
+    SetRows({TListRow{}});
+    const Finally remove{[this] { SetRows({}); }};
+    return RowHeight();
+}
+
+int TListView::HeaderHeight() const {
+    RECT rect{};
+    if (!(GetWindowLongA(Handle(), GWL_STYLE) & LVS_NOCOLUMNHEADER))
+        GetWindowRect(reinterpret_cast<HWND>(Send(LVM_GETHEADER)), &rect);
+    return HeightOf(rect);
+}
+
+POINT TListView::MenuPoint() const {
+    const RECT row = RowRect(FocusedRow());
+    const RECT client = ClientRect();
+    const POINT point{HeightOf(row), row.bottom};
+    return !IsRectEmpty(&row) && PtInRect(&client, point) ? point : TWinControl::MenuPoint();
+}
+
+LRESULT TListView::WndProc(const TMessage& message) {
+    if (message.Id == WM_NOTIFY && HeaderNotify(*reinterpret_cast<NMHEADERA*>(message.LParam)))
+        return 0;
+    return TWinControl::WndProc(message);
+}
+
+// True when the native list is not to hear of it. The header speaks ANSI or Unicode, as it likes.
+bool TListView::HeaderNotify(const NMHEADERA& notice) {
+    switch (notice.hdr.code) {
+    case HDN_ITEMCLICKA:
+    case HDN_ITEMCLICKW:
+        ColumnClick(notice.iItem); // the native list would take the focus first
+        return true;
+    case HDN_ITEMCHANGINGA:
+    case HDN_ITEMCHANGINGW:
+        if (notice.pitem->mask & HDI_WIDTH && notice.iItem < std::ssize(FColumns))
+            notice.pitem->cxy = std::max(notice.pitem->cxy, FColumns[notice.iItem].MinWidth);
+        return false;
+    default:
+        return false;
+    }
+}
+
+LRESULT TListView::Notify(NMHDR& header) {
+    const auto& search = reinterpret_cast<NMLVFINDITEMA&>(header);
+    const auto& wide = reinterpret_cast<NMLVFINDITEMW&>(header);
+    switch (header.code) {
+    case LVN_GETDISPINFOA:
+        Describe(reinterpret_cast<NMLVDISPINFOA&>(header).item);
+        return 0;
+    case LVN_ODFINDITEMA:
+        return search.lvfi.psz ? FindCaption(search.lvfi.psz, search.iStart) : -1;
+    case LVN_ODFINDITEMW: // some versions send this one to an ANSI window too
+        return wide.lvfi.psz ? FindCaption(FromWide(wide.lvfi.psz), wide.iStart) : -1;
+    case LVN_ITEMCHANGED:
+    case LVN_ODSTATECHANGED:
+        if (!FQuiet)
+            OnSelectionChanged();
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+void TListView::Describe(LVITEMA& item) const {
+    if (item.iItem < 0 || item.iItem >= Count())
+        return;
+    const TListRow& row = FRows[item.iItem];
+    if (item.mask & LVIF_TEXT)
+        lstrcpynA(item.pszText, (item.iSubItem == 0 ? row.Caption : row.SubItem).c_str(), item.cchTextMax);
+    if (item.mask & LVIF_IMAGE)
+        item.iImage = row.ImageIndex;
+}
+
+// What the user types leads to the next row that begins so, around the end of the list.
+int TListView::FindCaption(std::string_view start, int from) const {
+    for (int step = 0; step < Count(); ++step) {
+        const int row = (std::max(from, 0) + step) % Count();
+        if (AnsiCompareText(std::string_view{FRows[row].Caption}.substr(0, start.size()), start) == 0)
+            return row;
+    }
+    return -1;
+}
