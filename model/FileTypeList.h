@@ -18,7 +18,9 @@ public:
     TEvent<const TFileType&>& OnLoadIcon = FLink.OnLoadIcon;
 
     TFileTypes& FileTypes() { return FFileTypes; }
+    const TFileTypes& FileTypes() const { return FFileTypes; }
     TBugList& Bugs() { return FBugs; }
+    const TBugList& Bugs() const { return FBugs; }
 
     // Both setters refresh; the first only when the value changes.
     bool Active() const { return FActive; }

@@ -100,6 +100,10 @@ void TGraphicControl::Repaint() {
     UpdateWindow(Parent()->Handle());
 }
 
+bool TGraphicControl::HasMouseCapture() const {
+    return Parent()->FCaptured == this;
+}
+
 void TGraphicControl::BoundsChanged(const TBounds& old) {
     const RECT vacated = old.Rect();
     InvalidateRect(Parent()->Handle(), &vacated, FALSE);

@@ -136,6 +136,8 @@ protected:
 
     // The left button went down here and is still down.
     bool Pressed() const { return FPressed; }
+    // The same for any button.
+    bool HasMouseCapture() const;
 
     void BoundsChanged(const TBounds& old) override;
     void VisibleChanged() override { Invalidate(); }

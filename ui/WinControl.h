@@ -102,6 +102,7 @@ protected:
 
 private:
     friend class TControl;
+    friend class TGraphicControl;
 
     template <class T>
     static LPARAM ToParam(T value) {

@@ -117,6 +117,19 @@ void Drag(POINT from, POINT to) {
     MoveTo(to);
 }
 
+void QueueMove(POINT point) {
+    SendMove(point);
+}
+
+void QueueRelease() {
+    SendButton(MOUSEEVENTF_LEFTUP);
+}
+
+void TurnWheel(int notches) {
+    mouse_event(MOUSEEVENTF_WHEEL, 0, 0, notches * WHEEL_DELTA, 0);
+    Settle();
+}
+
 void Press(UINT key) {
     Press(0, key);
 }

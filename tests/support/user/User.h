@@ -25,6 +25,11 @@ void PressButton(POINT point);
 void ReleaseButton();
 // Leaves the button down.
 void Drag(POINT from, POINT to);
+// These two return at once, and leave the input to the loop of a control that is tracking the mouse.
+void QueueMove(POINT point);
+void QueueRelease();
+// Notches away from the user count up.
+void TurnWheel(int notches);
 
 // Virtual keys; the first is a modifier.
 void Press(UINT key);
