@@ -8,6 +8,7 @@
 #include "model/ComDecl.h"
 #include "ui/Application.h"
 #include "ui/Buttons.h"
+#include "ui/ComboBox.h"
 #include "ui/Edit.h"
 
 #include <shellapi.h>
@@ -24,6 +25,8 @@ std::optional<std::string> ShellFailure(const char* verb, const std::string& fil
 }
 
 void ResetValue(TControl& control, bool enabled) {
+    if (auto* comboBox = dynamic_cast<TCustomComboBox*>(&control))
+        comboBox->SetItemIndex(enabled ? 0 : -1);
     if (enabled)
         return;
     if (dynamic_cast<TCustomEdit*>(&control))

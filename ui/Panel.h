@@ -8,7 +8,8 @@ enum TPanelBevel { bvNone, bvLowered, bvRaised };
 class TPanel : public TCustomControl {
 public:
     TPanel(TWinControl& parent, const TBounds& bounds, TPanelBevel outer = bvNone, TPanelBevel inner = bvNone)
-        : TCustomControl{&parent, bounds}, FBevelOuter{outer}, FBevelInner{inner} {}
+        : TCustomControl{&parent, bounds, {.Style = WS_CLIPSIBLINGS}}, FBevelOuter{outer}, FBevelInner{
+                                                                                               inner} {}
 
     TPanelBevel BevelOuter() const { return FBevelOuter; }
     void SetBevelOuter(TPanelBevel bevel);

@@ -152,6 +152,11 @@ void TWinControl::FocusByKeyboard() {
         Send(EM_SETSEL, 0, -1);
 }
 
+void TWinControl::FocusArrived() {
+    if (TForm* form = Form(); form && Parent())
+        form->ControlFocused(this);
+}
+
 bool TWinControl::WantsKey(const MSG& message) const {
     const LRESULT wants = SendMessageA(message.hwnd, WM_GETDLGCODE, message.wParam, ToParam(&message));
     if (wants & DLGC_WANTALLKEYS)
@@ -322,8 +327,7 @@ LRESULT TWinControl::WndProc(const TMessage& message) {
 
     switch (message.Id) {
     case WM_SETFOCUS:
-        if (TForm* form = Form(); form && Parent())
-            form->ControlFocused(this);
+        FocusArrived();
         break;
     case WM_WINDOWPOSCHANGED: {
         const LRESULT result = DefaultProc(message);

@@ -92,6 +92,9 @@ protected:
     // Where the popup menu opens when the keyboard asks for it.
     virtual POINT MenuPoint() const { return {8, 8}; }
 
+    // Tells the form that this control, or an inner window of it, has got the focus.
+    void FocusArrived();
+
     void SetStyle(DWORD bits, bool on);
     void SetExStyle(DWORD bits, bool on);
 

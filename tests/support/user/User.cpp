@@ -1,5 +1,6 @@
 #include "tests/support/user/User.h"
 
+#include <colordlg.h>
 #include <dlgs.h>
 #include <shlobj.h>
 
@@ -218,6 +219,20 @@ TWhen InFileDialog(std::string title, std::string fileName) {
                 for (const int field : {edt1, cmb13})
                     SetDlgItemTextA(dialog, field, fileName.c_str());
                 PostMessageA(dialog, WM_COMMAND, fileName.empty() ? IDCANCEL : IDOK, 0);
+            }};
+}
+
+TWhen InColorDialog(std::optional<COLORREF> color) {
+    const auto find = [] { return VisibleWindow("#32770", nullptr); };
+    return {[=] { return GetDlgItem(find(), COLOR_RED) != nullptr; },
+            [=] {
+                const HWND dialog = find();
+                if (color) {
+                    SetDlgItemInt(dialog, COLOR_RED, GetRValue(*color), FALSE);
+                    SetDlgItemInt(dialog, COLOR_GREEN, GetGValue(*color), FALSE);
+                    SetDlgItemInt(dialog, COLOR_BLUE, GetBValue(*color), FALSE);
+                }
+                PostMessageA(dialog, WM_COMMAND, color ? IDOK : IDCANCEL, 0);
             }};
 }
 

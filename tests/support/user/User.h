@@ -86,6 +86,8 @@ TWhen InDialog(Act act) {
 TWhen InMenu(std::string keys);
 // Chooses a file in the next file dialog of that title; an empty name cancels it.
 TWhen InFileDialog(std::string title, std::string fileName);
+// Types a colour into the next colour dialog; without one, cancels it.
+TWhen InColorDialog(std::optional<COLORREF> color);
 
 // What a window, with all that is on it, shows.
 class TSnapshot {
