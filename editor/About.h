@@ -69,15 +69,15 @@ public:
     TFact lblFileTypes{Panel, 192, "File types registered:"};
 
     THeading lblSupport{Panel, 220, "Contacting the Support"};
-    TLabel lblMail{Panel, ColumnLeft, 243, "e-mail:", Plain(clSilver)};
+    TLabel lblMail{Panel, {ColumnLeft, 243, 52, 14}, "e-mail:", Plain(clSilver)};
     TImage imMail{Panel, 230, 242, FGlyphs, imgMail};
     TLinkLabel lnkMail{Panel, 252, 243, "support@example.org", Plain(clWhite), "Send report to the author"};
-    TLabel lblWeb{Panel, ColumnLeft, 263, "web site:", Plain(clSilver)};
+    TLabel lblWeb{Panel, {ColumnLeft, 263, 52, 14}, "web site:", Plain(clSilver)};
     TImage imWeb{Panel, 230, 262, FGlyphs, imgWeb};
     TLinkLabel lnkWeb{Panel,
                       252,
                       263,
-                      "http://www.example.org/quillon",
+                      "http://example.org/quillon",
                       Plain(clWhite),
                       "Visit our web site for latest updates"};
 

@@ -2,8 +2,7 @@
 
 TCustomComboEdit::TCustomComboEdit(TWinControl& parent, const TBounds& bounds, TBorderStyle border,
                                    TGlyphKind glyph, int buttonWidth)
-    : TCustomEdit{parent, bounds, border, ES_AUTOHSCROLL | WS_CLIPCHILDREN}, FButton{*this, glyph,
-                                                                                     buttonWidth} {
+    : TCustomEdit{parent, bounds, border, ES_AUTOHSCROLL}, FButton{*this, glyph, buttonWidth} {
     KeepTextOffButton();
 }
 
@@ -16,6 +15,14 @@ LRESULT TCustomComboEdit::WndProc(const TMessage& message) {
         return TCustomEdit::WndProc(message);
     ButtonClick();
     return 0;
+}
+
+// Keeps the field from painting over the button. WS_CLIPCHILDREN would not: a themed border is drawn across
+// the whole window, and that style would only stop the button from being painted again afterwards.
+HBRUSH TCustomComboEdit::ControlColor(HDC dc) {
+    const auto [left, top, right, bottom] = FButton.Bounds().Rect();
+    ExcludeClipRect(dc, left, top, right, bottom);
+    return TCustomEdit::ControlColor(dc);
 }
 
 void TCustomComboEdit::EnabledChanged() {

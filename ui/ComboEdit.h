@@ -15,6 +15,7 @@ protected:
                      int buttonWidth);
 
     LRESULT WndProc(const TMessage& message) override;
+    HBRUSH ControlColor(HDC dc) override;
     void EnabledChanged() override;
     void FontChanged() override;
 

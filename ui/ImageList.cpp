@@ -5,6 +5,7 @@
 namespace {
 
 constexpr COLORREF Magenta = RGB(255, 0, 255);
+constexpr UINT ListFormat = ILC_COLOR32 | ILC_MASK;
 
 TBitmap ScreenBitmap(SIZE size) {
     return TBitmap{CreateCompatibleBitmap(TWindowDC{}, size.cx, size.cy)};
@@ -12,12 +13,16 @@ TBitmap ScreenBitmap(SIZE size) {
 
 } // namespace
 
-TImageList::TImageList(int width, int height)
-    : FHandle{ImageList_Create(width, height, ILC_COLOR32 | ILC_MASK, 0, 64)} {}
+TImageList::TImageList(int width, int height) : FHandle{ImageList_Create(width, height, ListFormat, 0, 64)} {}
 
 TImageList TImageList::FromResource(UINT id, int width) {
-    return TImageList{ImageList_LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id), width, 0, Magenta,
-                                           IMAGE_BITMAP, LR_CREATEDIBSECTION)};
+    // Not ImageList_LoadImage: a list as shallow as the bitmap does not keep the bitmap's palette.
+    const TBitmap bitmap{LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id))};
+    BITMAP size{};
+    GetObjectA(bitmap.get(), sizeof size, &size);
+    TImageList images{ImageList_Create(width, size.bmHeight, ListFormat, size.bmWidth / width, 1)};
+    images.AddMasked(bitmap.get(), Magenta);
+    return images;
 }
 
 SIZE TImageList::Size() const {

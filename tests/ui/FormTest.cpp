@@ -1,10 +1,12 @@
 #include "base/Exception.h"
+#include "resources/Pictures.h"
 #include "tests/support/MessageBoxes.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/user/User.h"
 #include "ui/Buttons.h"
 #include "ui/FilenameEdit.h"
 #include "ui/FormStorage.h"
+#include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/PageControl.h"
 #include "ui/Panel.h"
@@ -167,6 +169,28 @@ TEST_CASE_FIXTURE(TOpenForm, "a file name is quoted for show, and comes from the
     const auto choose = user::InFileDialog("Choose", BuiltFile("dist\\Quillon.exe"));
     user::Click(File.ClientToScreen({File.ClientRect().right - 5, 8}));
     CHECK(File.FileName() == BuiltFile("dist\\Quillon.exe"));
+}
+
+TEST_CASE_FIXTURE(TOpenForm, "a field's button stays on the screen while the field is used") {
+    const auto buttonShows = [&] {
+        return user::TSnapshot{*File.Children().front()}.Count(clBtnShadow) > 40;
+    };
+    CHECK(buttonShows());
+    user::Click(File);
+    user::Type("abc");
+    CHECK(buttonShows());
+    user::Press(VK_TAB);
+    CHECK(buttonShows());
+}
+
+TEST_CASE_FIXTURE(TOpenForm, "pictures from a resource keep their colours, and magenta is transparent") {
+    const TImageList pictures = TImageList::FromResource(IDB_ABOUT, 292);
+    const TImage image{*this, 0, 0, pictures, 0};
+    Pages.SetVisible(false);
+    const user::TSnapshot shown{image};
+    const TBitmap bitmap{LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_ABOUT))};
+    CHECK(shown.At(18, 41) == GetPixel(TBitmapDC{bitmap.get()}, 18, 41));
+    CHECK(shown.At(200, 41) == ColorToRGB(clBtnFace));
 }
 
 TEST_CASE("a stored position is restored only while it is on the screen") {
