@@ -18,7 +18,7 @@ bool IsDialogKey(WPARAM key) {
 } // namespace
 
 TCustomComboBox::TCustomComboBox(TWinControl& parent, const TBounds& bounds, TComboBoxStyle style)
-    : TWinControl{&parent, bounds, {"COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_NOINTEGRALHEIGHT | style}} {
+    : TWinControl{&parent, bounds, {"COMBOBOX", WS_TABSTOP | WS_VSCROLL | style}} {
     SetColor(clWindow);
     if (style == csDropDown) {
         FEdit = FindWindowExA(Handle(), nullptr, "EDIT", nullptr);
@@ -57,9 +57,14 @@ void TCustomComboBox::SetItemHeight(int height) {
         Send(CB_SETITEMHEIGHT, part, height);
 }
 
-// The height given to a combo box is that with its list open; the closed box keeps its own.
 void TCustomComboBox::FitList() {
-    const int list = std::clamp(Count(), 1, DropDownCount) * Send(CB_GETITEMHEIGHT) + 2;
+    constexpr UINT SetMinVisible = 0x1701; // CB_SETMINVISIBLE, which the headers declare only for Windows XP
+    Send(SetMinVisible, DropDownCount);
+
+    // Before that, the list gets the whole entries that fit into the height given to the box, which
+    // keeps its own. Half an entry is room for the borders.
+    const int entry = Send(CB_GETITEMHEIGHT);
+    const int list = std::clamp(Count(), 1, DropDownCount) * entry + entry / 2;
     SetWindowPos(Handle(), nullptr, 0, 0, ClientRect().right, ClientRect().bottom + list,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
 }
@@ -87,6 +92,9 @@ void TCustomComboBox::Command(WORD code) {
         break;
     case CBN_SETFOCUS: // a click gives it to the text field directly
         FocusArrived();
+        break;
+    case CBN_KILLFOCUS: // the field would go on showing its selection
+        Select(0, 0);
         break;
     }
 }
@@ -116,11 +124,26 @@ LRESULT TCustomComboBox::WndProc(const TMessage& message) {
     }
 }
 
+// The box and its text field are two windows, but one control to the mouse events.
+void TCustomComboBox::FollowMouse() {
+    const bool inside = Containing(WindowFromPoint(MousePosition())) == this;
+    if (std::exchange(FHovered, inside) != inside)
+        (inside ? OnMouseEnter : OnMouseLeave)();
+}
+
 LRESULT TCustomComboBox::ComboWndProc(TMessage message) {
-    if (message.Id == WM_CHAR) {
+    switch (message.Id) {
+    case WM_CHAR:
         message.WParam = DoKeyPress(message);
         if (message.WParam == 0)
             return 0;
+        break;
+    case WM_MOUSEMOVE:
+        WatchForLeave(FEdit);
+        [[fallthrough]];
+    case WM_MOUSELEAVE:
+        FollowMouse();
+        break;
     }
     return CallWindowProcA(FDefaultEditProc, FEdit, message.Id, message.WParam, message.LParam);
 }

@@ -62,6 +62,8 @@ protected:
     // The window procedure of the text field.
     virtual LRESULT ComboWndProc(TMessage message);
     void Command(WORD code) override;
+    void MouseEnter() override { FollowMouse(); }
+    void MouseLeave() override { FollowMouse(); }
 
     virtual void KeyPress(char& key) { OnKeyPress(key); }
     // The character of a WM_CHAR, as KeyPress leaves it.
@@ -74,8 +76,10 @@ protected:
 private:
     static LRESULT CALLBACK EditProc(HWND window, UINT id, WPARAM wParam, LPARAM lParam);
     void FitList();
+    void FollowMouse();
 
     HWND FEdit = nullptr;
     WNDPROC FDefaultEditProc = nullptr;
     int FMaxLength = 0;
+    bool FHovered = false;
 };

@@ -31,5 +31,11 @@ LRESULT TCustomEdit::WndProc(const TMessage& message) {
     const bool keyboard = message.Id == WM_KEYDOWN || message.Id == WM_CHAR;
     if (keyboard && (message.WParam == VK_RETURN || message.WParam == VK_ESCAPE))
         return 0;
-    return TWinControl::WndProc(message);
+
+    const LRESULT result = TWinControl::WndProc(message);
+    // The field draws with its parent's context, and so may paint over the buttons inside it.
+    if (message.Id == WM_PAINT)
+        for (TControl* button : Children())
+            button->Repaint();
+    return result;
 }

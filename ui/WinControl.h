@@ -94,6 +94,8 @@ protected:
 
     // Tells the form that this control, or an inner window of it, has got the focus.
     void FocusArrived();
+    // Asks for one WM_MOUSELEAVE.
+    static void WatchForLeave(HWND window);
 
     void SetStyle(DWORD bits, bool on);
     void SetExStyle(DWORD bits, bool on);
@@ -132,7 +134,6 @@ private:
     bool RouteButtonUp(TMouseButton button, POINT point);
     void TrackMouse(std::optional<POINT> point);
     void TrackPointer();
-    void WatchForLeave() const;
 
     HWND FHandle = nullptr;
     WNDPROC FDefaultProc = nullptr;

@@ -97,7 +97,7 @@ bool TWinControl::RouteButtonUp(TMouseButton button, POINT point) {
 void TWinControl::TrackMouse(std::optional<POINT> point) {
     if (point && !FMouseInside) {
         FMouseInside = true;
-        WatchForLeave();
+        WatchForLeave(FHandle);
         MouseEnter();
     }
 
@@ -120,11 +120,11 @@ void TWinControl::TrackPointer() {
     const POINT pointer = MousePosition();
     if (WindowFromPoint(pointer) != FHandle)
         return TrackMouse(std::nullopt);
-    WatchForLeave();
+    WatchForLeave(FHandle);
     TrackMouse(ScreenToClient(pointer));
 }
 
-void TWinControl::WatchForLeave() const {
-    TRACKMOUSEEVENT request{sizeof request, TME_LEAVE, FHandle};
+void TWinControl::WatchForLeave(HWND window) {
+    TRACKMOUSEEVENT request{sizeof request, TME_LEAVE, window};
     _TrackMouseEvent(&request); // the common controls' version, which Windows 95 has too
 }

@@ -193,6 +193,16 @@ TEST_CASE_FIXTURE(TComboForm, "The field follows the keys that move, delete and 
     }
 }
 
+TEST_CASE_FIXTURE(TComboForm, "The mouse enters and leaves the box and its field as one control") {
+    user::MoveTo(user::Middle(*this));
+    Edit.OnMouseEnter = [this] { Edit.Log += "enter "; };
+    Edit.OnMouseLeave = [this] { Edit.Log += "leave "; };
+    for (const POINT point : {POINT{112, 10}, POINT{40, 10}, POINT{40, 60}})
+        user::MoveTo(Edit.ClientToScreen(point));
+    Application.LoopUntil([this] { return Edit.Log.ends_with("leave "); });
+    CHECK(Edit.Log == "enter leave ");
+}
+
 TEST_CASE_FIXTURE(TComboForm, "The border is a plain line without Ctl3D, and gone with bsNone") {
     Colors.SetColor(clYellow);
     const user::TSnapshot sunken{Colors};

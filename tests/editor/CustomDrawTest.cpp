@@ -87,7 +87,9 @@ TEST_CASE("The indent is typed or stepped, and stays within its limits") {
         return Saved().TextIndent;
     };
 
+    const user::TSnapshot arrows{*indent.Children().at(0)};
     TypeInto(indent, "35");
+    CHECK(user::TSnapshot{*indent.Children().at(0)} == arrows);
     CHECK(applied() == 35);
     const RECT client = indent.ClientRect();
     user::Click(indent.ClientToScreen({client.right - 6, client.bottom - 3}));
