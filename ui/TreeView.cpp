@@ -127,6 +127,8 @@ TTreeNode TTreeView::Copy(TTreeNode node, HTREEITEM parent, HTREEITEM after) {
         Copy(child, copy.Handle(), TVI_LAST);
     if (node.Expanded())
         copy.Expand();
+    if (node == Selected())
+        Select(copy);
     return copy;
 }
 
@@ -187,6 +189,8 @@ LRESULT TTreeView::WndProc(const TMessage& message) {
 LRESULT TTreeView::LeftButtonDown(const TMessage& message) {
     FSwallowedClick.reset();
     const LRESULT result = TWinControl::WndProc(message);
+    if (!Dragging()) // a drag that did not start leaves its node marked
+        Send(TVM_SELECTITEM, TVGN_DROPHILITE, HTREEITEM{});
     if (FSwallowedClick && !IsKeyDown(VK_LBUTTON))
         MouseUp(mbLeft, *FSwallowedClick);
     return result;
@@ -216,9 +220,12 @@ LRESULT TTreeView::Notify(NMHDR& header) {
     }
     case TVN_ENDLABELEDITA:
         FEditing = false;
-        if (label.item.pszText)
-            OnEdited({*this, label.item.hItem}, label.item.pszText);
-        return TRUE;
+        // The native tree would store the text after the handler, which may have deleted the node.
+        if (const TTreeNode node{*this, label.item.hItem}; label.item.pszText) {
+            node.SetText(label.item.pszText);
+            OnEdited(node, label.item.pszText);
+        }
+        return FALSE;
     case TVN_BEGINDRAGA:
         BeginDrag({*this, change.itemNew.hItem});
         return 0;

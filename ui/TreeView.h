@@ -94,7 +94,7 @@ public:
     TEvent<TTreeNode> OnExpanding;
     TEvent<TTreeNode> OnCollapsing;
     TEvent<TTreeNode, bool&> OnEditing;
-    TEvent<TTreeNode, const std::string&> OnEdited;
+    TEvent<TTreeNode, const std::string&> OnEdited; // the node has the new text already
 
     // Before a node that is not selected is painted: the colour of its text. And after any node is.
     TEvent<TTreeNode, TColor&> OnNodeColor;
