@@ -96,7 +96,8 @@ TTreeView::TTreeView(TWinControl& parent, const TBounds& bounds, const TImageLis
     : TWinControl{&parent,
                   bounds,
                   {WC_TREEVIEWA, WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
-                                     TVS_EDITLABELS | TVS_SHOWSELALWAYS}} {
+                                     TVS_EDITLABELS | TVS_SHOWSELALWAYS}},
+      FImages{images} {
     SetColor(clWindow);
     if (images)
         Send(TVM_SETIMAGELIST, TVSIL_NORMAL, images->Handle());

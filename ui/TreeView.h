@@ -87,7 +87,7 @@ public:
 
     bool IsEditing() const { return FEditing; }
     bool Dragging() const { return FDragObject != nullptr; }
-    // The tree's own picture of the selected node, if it gives one.
+    // The picture and the text of the selected node; null when none shows.
     std::unique_ptr<TDragImageList> CreateDragImage() const;
 
     TEvent<TTreeNode> OnChange; // of the selection
@@ -131,6 +131,7 @@ private:
     void EndDrag(bool drop);
     TDragImageList* DragImages() const;
 
+    const TImageList* FImages;
     std::unordered_map<const void*, HTREEITEM> FNodesByData;
     bool FEditing = false;
     std::optional<POINT> FSwallowedClick;

@@ -8,9 +8,28 @@ constexpr UINT ScrollInterval = 100;
 
 } // namespace
 
+// Drawn here: TVM_CREATEDRAGIMAGE gives nothing for a tree without pictures, and under Wine an empty list.
 std::unique_ptr<TDragImageList> TTreeView::CreateDragImage() const {
-    const auto images = reinterpret_cast<HIMAGELIST>(Send(TVM_CREATEDRAGIMAGE, 0, Selected().Handle()));
-    return images ? std::make_unique<TDragImageList>(TImageList{images}) : nullptr;
+    const TTreeNode node = Selected();
+    const RECT label = node ? node.TextRect() : RECT{};
+    if (IsRectEmpty(&label))
+        return nullptr;
+    const int indent = FImages ? FImages->Size().cx : 0;
+    const RECT whole{0, 0, indent + WidthOf(label), HeightOf(label)};
+
+    const TBitmap bitmap{CreateCompatibleBitmap(TWindowDC{}, whole.right, whole.bottom)};
+    {
+        const TBitmapDC dc{bitmap.get()};
+        const ScopedSelect font{dc, Font().Handle()};
+        FillColor(dc, whole, Color());
+        if (FImages)
+            FImages->Draw(dc, 0, 0, node.ImageIndex());
+        DrawCaption(dc, node.Text(), Offset(whole, indent + 2, 0), Font().Color,
+                    DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    }
+    TImageList images{whole.right, whole.bottom};
+    images.AddMasked(bitmap.get(), ColorToRGB(Color()));
+    return std::make_unique<TDragImageList>(std::move(images));
 }
 
 std::unique_ptr<TDragImageList> TTreeView::GetDragImages() {
