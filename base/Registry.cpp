@@ -21,6 +21,17 @@ bool NamesASubkey(std::string_view path) {
     }
 }
 
+// Opening such a key opens its target, which may lie anywhere.
+bool IsSymbolicLink(HKEY parent, const char* path) {
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(parent, path, REG_OPTION_OPEN_LINK, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
+        return false;
+    const TOwnedHandle<HKEY, RegCloseKey> owned{key};
+    DWORD type = REG_NONE;
+    RegQueryValueExA(key, "SymbolicLinkValue", nullptr, &type, nullptr, nullptr);
+    return type == REG_LINK;
+}
+
 } // namespace
 
 TRegistry TRegistry::Adopt(LONG result, HKEY key) const {
@@ -51,7 +62,7 @@ bool TRegistry::KeyExists(const std::string& path) const {
 }
 
 bool TRegistry::DeleteKey(const std::string& path) const {
-    if (!FKey || !NamesASubkey(Relative(path)))
+    if (!FKey || !NamesASubkey(Relative(path)) || IsSymbolicLink(FKey, Relative(path)))
         return false;
 
     // Windows NT deletes only keys without subkeys.

@@ -31,7 +31,7 @@ public:
     bool KeyExists(const std::string& path) const;
 
     // Deletes a key with everything below it, and answers whether it is gone. A path that is empty
-    // or has an empty part would mean a key further up, and is refused.
+    // or has an empty part would mean a key further up, and is refused. So is a symbolic link.
     bool DeleteKey(const std::string& path) const;
     // The same, but only for a key that holds neither subkeys nor values.
     bool DeleteKeyIfEmpty(const std::string& path) const;

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr char UnknownFileIcon[] = "shell32.dll,0";
+constexpr char EachFilesIcon[] = "%1";
 
 // An empty file whose name ends in `extension`; no name when it cannot be made.
 std::string MakeTempFile(const std::string& extension) {
@@ -92,7 +93,7 @@ TIcon ExtractFileIcon(const std::string& fileName, int index, bool small) {
 
 TIcon LoadIconFromLocation(const TFileType& type, const std::string& location, bool preferSmall,
                            TBugList& bugs) {
-    if (location == "%1")
+    if (location == EachFilesIcon)
         return IconOfEmptyFile(type.Extensions.empty() ? "" : type.Extensions.front());
 
     const TIconLocation parsed = ParseLocation(location);
@@ -100,6 +101,10 @@ TIcon LoadIconFromLocation(const TFileType& type, const std::string& location, b
         bugs.push_back({bkMissingIcon, type.Key, type.Description,
                         Format(LoadStr(IDS_BUG_MISSING_ICON), parsed.File, type.Description, type.Key)});
     return ExtractEitherSize(parsed, preferSmall);
+}
+
+bool IsIconFileMissing(const std::string& location) {
+    return location != EachFilesIcon && !CanBeFound(ParseLocation(location).File);
 }
 
 std::string ExpandEnvVars(const std::string& path) {

@@ -13,6 +13,9 @@ TIcon ExtractFileIcon(const std::string& fileName, int index, bool small);
 TIcon LoadIconFromLocation(const TFileType& type, const std::string& location, bool preferSmall,
                            TBugList& bugs);
 
+// Whether loading from that location would record a bug.
+bool IsIconFileMissing(const std::string& location);
+
 // As far as the running Windows knows environment variables in icon locations.
 std::string ExpandEnvVars(const std::string& path);
 // What Windows 95 knows: a leading %SystemRoot% or %WinDir%.

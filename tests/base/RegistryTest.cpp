@@ -20,6 +20,24 @@ TEST_CASE("DeleteKey removes a whole branch, and never a key further up") {
     CHECK(parent.KeyNames() == TStrings{"ab"});
 }
 
+TEST_CASE("DeleteKey does not follow a symbolic link out of its branch") {
+    TClassKeys keys;
+    keys.Add("ql.target\\precious");
+    const TRegistry branch = keys.Add("ql.linking");
+    HKEY link = nullptr;
+    REQUIRE(RegCreateKeyExA(branch.Handle(), "link", 0, nullptr, REG_OPTION_CREATE_LINK, KEY_ALL_ACCESS,
+                            nullptr, &link, nullptr) == ERROR_SUCCESS);
+    const TOwnedHandle<HKEY, RegCloseKey> owned{link};
+    const std::wstring_view target = L"\\Registry\\Machine\\Software\\Classes\\ql.target";
+    RegSetValueExW(link, L"SymbolicLinkValue", 0, REG_LINK, reinterpret_cast<const BYTE*>(target.data()),
+                   target.size() * sizeof(WCHAR));
+    REQUIRE(ClassKeyExists("ql.linking\\link\\precious"));
+
+    CHECK_FALSE(TRegistry{HKEY_CLASSES_ROOT}.DeleteKey("ql.linking"));
+    CHECK(ClassKeyExists("ql.target\\precious"));
+    RegDeleteKeyA(link, "");
+}
+
 TEST_CASE("DeleteKeyIfEmpty keeps a key with a subkey or a value") {
     TClassKeys keys;
     keys.Add("ql.test\\default", "x");

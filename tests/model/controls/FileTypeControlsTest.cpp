@@ -1,3 +1,4 @@
+#include "model/controls/AssignTo.h"
 #include "model/controls/FileTypeComboBox.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/user/User.h"
@@ -256,4 +257,21 @@ TEST_CASE_FIXTURE(TTypesForm, "The drop-down shows whole rows, and stays on the 
         Types.FileTypes().Add(key);
     rowsShown(12);
     CHECK(PopupBounds().Rect().bottom <= Combo.ClientToScreen({}).y);
+}
+
+TEST_CASE("A string list replaces a tree's nodes, or only the children of one") {
+    TForm form{"Tree", {100, 100}, fbsSingle};
+    TTreeView tree{form, {0, 0, 100, 100}};
+    const auto texts = [](TTreeNode node) {
+        std::string joined;
+        for (; node; node = node.NextSibling())
+            joined += node.Text();
+        return joined;
+    };
+    for (const TStrings& strings : {TStrings{"x", "y", "z"}, TStrings{"b", "a"}})
+        AssignTo(strings, tree);
+    for (const TStrings& strings : {TStrings{"x"}, TStrings{"d", "c"}})
+        AssignTo(strings, tree, tree.FirstNode());
+    CHECK(texts(tree.FirstNode()) == "ba");
+    CHECK(texts(tree.FirstNode().FirstChild()) == "dc");
 }

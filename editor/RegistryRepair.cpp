@@ -1,0 +1,80 @@
+// The scan may be hours old, and a program installed since may have put an entry right. So a key
+// goes only if it is still broken in the way that the user was told.
+#include "editor/RegistryRepair.h"
+
+#include "base/Registry.h"
+#include "editor/ComUtils.h"
+#include "model/FileIcons.h"
+
+namespace {
+
+const TRegistry Classes{HKEY_CLASSES_ROOT, KEY_READ};
+
+// The scan takes these for file types too, but they hold the entries of every program.
+constexpr std::string_view SharedKeys[] = {
+    "AppID",     "Applications", "CLSID",     "Component Categories",   "Installer",
+    "Interface", "MIME",         "PROTOCOLS", "SystemFileAssociations", "TypeLib"};
+
+using TDoomedKey = std::optional<std::string>;
+
+// In a path, anything else would lead to another key than the one meant.
+bool IsOneKeyName(const std::string& name) {
+    return !name.empty() && FindFirstOf(name, "\\") == name.npos;
+}
+
+std::string DefaultValue(const std::string& path) {
+    return Classes.OpenKey(path).ReadString();
+}
+
+TDoomedKey OrphanExtensionKey(const TErroneousFileType& bug) {
+    if (!bug.KeyName.starts_with('.'))
+        return std::nullopt;
+    const bool broken = DefaultValue(bug.KeyName) == bug.Extra && !Classes.KeyExists(bug.Extra);
+    return broken || !Classes.KeyExists(bug.KeyName) ? TDoomedKey{bug.KeyName} : std::nullopt;
+}
+
+TDoomedKey BadCurVerKey(const TErroneousFileType& bug) {
+    const std::string curVer = bug.KeyName + "\\CurVer";
+    const bool ofTheSystem = IsPredefinedKey(bug.KeyName) || IndexOfText(SharedKeys, bug.KeyName) >= 0;
+    const std::string& key = ofTheSystem ? curVer : bug.KeyName;
+
+    const bool namesItself = AnsiLowerCase(bug.Extra) == AnsiLowerCase(bug.KeyName);
+    const std::string missing = namesItself ? bug.KeyName + "\\CLSID" : bug.Extra;
+    const bool broken = DefaultValue(curVer) == bug.Extra && !Classes.KeyExists(missing);
+    return broken || !Classes.KeyExists(key) ? TDoomedKey{key} : std::nullopt;
+}
+
+TDoomedKey MissingIconKey(const TErroneousFileType& bug) {
+    std::string key = bug.KeyName + "\\DefaultIcon";
+    if (!Classes.KeyExists(key)) {
+        const std::string classId = DefaultValue(bug.KeyName + "\\CLSID");
+        if (!IsOneKeyName(classId))
+            return std::nullopt;
+        key = "CLSID\\" + classId + "\\DefaultIcon";
+    }
+    return Classes.KeyExists(key) && IsIconFileMissing(DefaultValue(key)) ? TDoomedKey{key} : std::nullopt;
+}
+
+TDoomedKey KeyToDelete(const TErroneousFileType& bug) {
+    if (!IsOneKeyName(bug.KeyName))
+        return std::nullopt;
+    switch (bug.Kind) {
+    case bkOrphanExtension:
+        return OrphanExtensionKey(bug);
+    case bkBadCurVer:
+        return BadCurVerKey(bug);
+    case bkMissingIcon:
+        return MissingIconKey(bug);
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+bool RepairBug(const TErroneousFileType& bug) {
+    const TDoomedKey key = KeyToDelete(bug);
+    if (key && !Classes.DeleteKey(*key))
+        RaiseRegistryError();
+    return key.has_value();
+}

@@ -1,0 +1,224 @@
+#include "editor/RegistryBugs.h"
+
+#include "editor/RegistryRepair.h"
+#include "model/FileTypeList.h"
+#include "tests/support/MessageBoxes.h"
+#include "tests/support/Sandbox.h"
+#include "tests/support/user/User.h"
+
+#include <doctest.h>
+
+#include <set>
+
+namespace {
+
+constexpr char NoIcon[] = "C:\\nowhere\\gone.dll,1";
+constexpr char Warning[] = "Errors detected while fixing the registry. Some bugs may appear unfixed.";
+
+using TPaths = std::set<std::string>;
+using TKeys = std::vector<std::pair<std::string, std::string>>;
+
+void CollectKeys(const std::string& path, TPaths& paths) {
+    if (const TRegistry key = TRegistry{HKEY_CLASSES_ROOT, KEY_READ}.OpenKey(path)) {
+        paths.insert(path);
+        for (const std::string& name : key.KeyNames())
+            CollectKeys(path + "\\" + name, paths);
+    }
+}
+
+struct TBrokenRegistry {
+    void Add(const TKeys& keys) {
+        for (const auto& [path, value] : keys) {
+            Keys.Add(path, value);
+            Watched.insert(path);
+        }
+    }
+
+    // Of the keys that the test made or named, and all below them.
+    TPaths DeletedBy(const std::function<void()>& work) const {
+        TPaths paths;
+        for (const std::string& path : Watched)
+            CollectKeys(path, paths);
+        work();
+        std::erase_if(paths, ClassKeyExists);
+        return paths;
+    }
+
+    TClassKeys Keys;
+    TPaths Watched;
+};
+
+struct TBugsDialog : TBrokenRegistry {
+    TBugsDialog() {
+        for (const std::string extension : {".qla", ".qlb", ".qlc"}) {
+            Add({{extension, "ql.gone"}});
+            Bugs.push_back({bkOrphanExtension, extension, "ql.gone", "Orphan " + extension});
+        }
+    }
+
+    void Run(const std::function<void(TfrmRegistryBugs&)>& act) {
+        const auto inside = user::InDialog<TfrmRegistryBugs>(act);
+        ShowRegistryBugs(Bugs);
+    }
+
+    // For each row "-" or "+" (repaired), in brackets when it is selected.
+    static std::string State(const TfrmRegistryBugs& form) {
+        std::string state;
+        for (int row = 0; row < form.lvBugs.Count(); ++row) {
+            const std::string mark = form.lvBugs.Rows()[row].ImageIndex == imgBugFixed ? "+" : "-";
+            state += form.lvBugs.IsSelected(row) ? "[" + mark + "]" : mark;
+        }
+        return state + " " + form.lblBugsFixed.Text() + "/" + form.lblBugsTotal.Text();
+    }
+
+    static void ClickRow(const TfrmRegistryBugs& form, int row) {
+        user::Click(user::Middle(form.lvBugs, form.lvBugs.RowRect(row)));
+    }
+
+    TBugList Bugs;
+    TMessageBoxes Boxes;
+};
+
+} // namespace
+
+TEST_CASE_FIXTURE(TBrokenRegistry, "Repairing what a scan found deletes exactly the broken keys") {
+    Add({{".qlorphan", "ql.gone"},
+         {".qlorphan\\ShellNew", ""},
+         {".qlorphan2", "ql.icon"},
+         {"ql.icon\\DefaultIcon", NoIcon},
+         {"ql.icon\\shell\\open", ""},
+         {"ql.icon\\CLSID", "{ql-healthy}"},
+         {"CLSID\\{ql-healthy}\\DefaultIcon", "shell32.dll,1"},
+         {".qlclass", "ql.class"},
+         {"ql.class\\CLSID", "{ql-broken}"},
+         {"CLSID\\{ql-broken}\\DefaultIcon", NoIcon},
+         {"CLSID\\{ql-broken}\\InProcServer32", "shell32.dll"},
+         {"ql.old\\CurVer", "ql.old.9"},
+         {"ql.old.1", ""},
+         {"ql.self\\CurVer", "QL.SELF"},
+         {"Folder\\CurVer", "ql.gone"},
+         {"Folder\\shell\\qlverb", ""},
+         {"*\\CurVer", "*"},
+         {"*\\shell\\qlverb", ""},
+         {"TypeLib\\CurVer", "ql.gone"},
+         {"TypeLib\\{ql-library}", ""}});
+    Watched.insert({"ql.old", "ql.self", "ql.icon", "ql.class", "Folder", "*"});
+
+    TFileTypeList types;
+    TImageList images;
+    types.SetImages(&images);
+    types.SetActive(true);
+    const TPaths deleted = DeletedBy([&] {
+        for (const TErroneousFileType& bug : types.Bugs())
+            if (Watched.contains(bug.KeyName) || bug.KeyName == "TypeLib")
+                CHECK_MESSAGE(RepairBug(bug), bug.Message);
+    });
+    CHECK(deleted == TPaths{".qlorphan", ".qlorphan\\ShellNew", "ql.icon\\DefaultIcon",
+                            "CLSID\\{ql-broken}\\DefaultIcon", "ql.old", "ql.old\\CurVer", "ql.self",
+                            "ql.self\\CurVer", "Folder\\CurVer", "*\\CurVer", "TypeLib\\CurVer"});
+}
+
+TEST_CASE("A repair deletes nothing where a name leads elsewhere, or the entry is no longer broken") {
+    const struct {
+        const char* What;
+        TErroneousFileType Bug;
+        TKeys Keys;
+    } cases[] = {
+        {"no name", {bkBadCurVer, "", "ql.gone"}, {{"CurVer", "ql.gone"}}},
+        {"no name, icon", {bkMissingIcon, ""}, {{"DefaultIcon", NoIcon}}},
+        {"predefined behind a backslash",
+         {bkBadCurVer, "\\Folder", "ql.gone"},
+         {{"Folder\\CurVer", "ql.gone"}}},
+        {"nested name", {bkOrphanExtension, ".ql\\sub", "ql.gone"}, {{".ql\\sub", "ql.gone"}}},
+        {"no extension", {bkOrphanExtension, "ql.a", "ql.gone"}, {{"ql.a", "ql.gone"}}},
+        {"value type", {bkBadValueType, "ql.a"}, {{"ql.a", ""}}},
+        {"empty class id", {bkMissingIcon, "ql.a"}, {{"ql.a\\CLSID", ""}, {"CLSID\\DefaultIcon", NoIcon}}},
+        {"nested class id",
+         {bkMissingIcon, "ql.a"},
+         {{"ql.a\\CLSID", "{ql}\\Other"}, {"CLSID\\{ql}\\Other\\DefaultIcon", NoIcon}}},
+        {"class without icon",
+         {bkMissingIcon, "ql.a"},
+         {{"ql.a\\CLSID", "{ql}"}, {"CLSID\\{ql}\\InProcServer32", NoIcon}}},
+        {"type gone", {bkMissingIcon, "ql.a"}, {}},
+        {"type installed since", {bkOrphanExtension, ".ql", "ql.a"}, {{".ql", "ql.a"}, {"ql.a", ""}}},
+        {"extension taken over", {bkOrphanExtension, ".ql", "ql.gone"}, {{".ql", "ql.a"}, {"ql.a", ""}}},
+        {"version installed since", {bkBadCurVer, "ql.a", "ql.b"}, {{"ql.a\\CurVer", "ql.b"}, {"ql.b", ""}}},
+        {"CurVer removed since", {bkBadCurVer, "ql.a", "ql.gone"}, {{"ql.a\\shell", ""}}},
+        {"class given since", {bkBadCurVer, "ql.a", "ql.a"}, {{"ql.a\\CurVer", "ql.a"}, {"ql.a\\CLSID", ""}}},
+        {"icon back", {bkMissingIcon, "ql.a"}, {{"ql.a\\DefaultIcon", "shell32.dll,1"}}},
+        {"icon of each file", {bkMissingIcon, "ql.a"}, {{"ql.a\\DefaultIcon", "%1"}}},
+        {"healthy class icon",
+         {bkMissingIcon, "ql.a"},
+         {{"ql.a\\CLSID", "{ql}"}, {"CLSID\\{ql}\\DefaultIcon", "shell32.dll,1"}}},
+    };
+    for (const auto& test : cases) {
+        INFO(std::string{test.What});
+        TBrokenRegistry registry;
+        registry.Add(test.Keys);
+        CHECK(registry.DeletedBy([&] { CHECK_FALSE(RepairBug(test.Bug)); }).empty());
+    }
+}
+
+TEST_CASE_FIXTURE(TBugsDialog, "Fix repairs the selected rows, which leave the list when the dialog closes") {
+    Run([&](TfrmRegistryBugs& form) {
+        CHECK(form.lvBugs.Focused());
+        CHECK(!form.spbFix.Enabled());
+        ClickRow(form, 1);
+        CHECK(DeletedBy([&] { user::Click(form.spbFix); }) == TPaths{".qlb"});
+        CHECK(State(form) == "-+- 1/3");
+        CHECK(!form.spbFix.Enabled());
+
+        ClickRow(form, 1);
+        user::Click(form.spbFix);
+        CHECK(State(form) == "-+- 1/3");
+        user::Press(VK_ESCAPE);
+        CHECK(form.ModalResult == mrOk);
+    });
+    Run([&](TfrmRegistryBugs& form) {
+        CHECK(State(form) == "-- 0/2");
+        CHECK(form.lvBugs.Rows()[1].Caption == "Orphan .qlc");
+        user::Click(form.spbFixAll);
+        CHECK(State(form) == "++ 2/2");
+
+        ClickRow(form, 0);
+        for (const TAction* action : {&form.actFix, &form.actFixAll, &form.actSelectAll, &form.actSelectNone,
+                                      &form.actInvertSelected})
+            CHECK(!action->Enabled);
+        CHECK(Boxes.Take().empty());
+        user::Press(VK_F1);
+        CHECK(Boxes.TakeTexts().size() == 1);
+    });
+    CHECK(Bugs.empty());
+}
+
+TEST_CASE_FIXTURE(TBugsDialog,
+                  "What the registry refuses, or nothing can repair, stays a bug and stops no other") {
+    Bugs.insert(Bugs.begin() + 1, {bkBadValueType, ".qlb", "", "Bad value"});
+    const TRestrictedKey locked{HKEY_CLASSES_ROOT, ".qla"};
+    Run([&](TfrmRegistryBugs& form) {
+        user::Press(VK_CONTROL, 'A');
+        user::Click(form.spbFix);
+        CHECK(State(form) == "[-]-++ 2/4");
+    });
+    CHECK(Boxes.TakeTexts() == TStrings{"Unable to fix the problem:\r\nBad value", Warning});
+    CHECK(ClassKeyExists(".qla"));
+    CHECK(Bugs.size() == 2);
+}
+
+TEST_CASE_FIXTURE(TBugsDialog, "The selection commands work from the list's menu") {
+    Run([&](TfrmRegistryBugs& form) {
+        ClickRow(form, 0);
+        {
+            const user::TKeyHeld shift{VK_SHIFT};
+            ClickRow(form, 1);
+        }
+        for (const auto& [key, state] :
+             {std::pair{"i", "--[-] 0/3"}, {"s", "[-][-][-] 0/3"}, {"n", "--- 0/3"}}) {
+            CHECK(form.spbFix.Enabled());
+            const auto choice = user::InMenu(key);
+            user::Click(form.HoverLabel1);
+            CHECK(State(form) == state);
+        }
+        CHECK(!form.spbFix.Enabled());
+    });
+}
