@@ -230,6 +230,10 @@ LRESULT TForm::WndProc(const TMessage& message) {
         if (FActiveControl)
             ::SetFocus(FActiveControl->Handle());
         return 0;
+    case WM_MOVE: // an open drop-down would stay behind
+        if (FActiveControl)
+            FActiveControl->Send(WM_CANCELMODE);
+        return 0;
     case WM_CLOSE:
         Close();
         return 0;

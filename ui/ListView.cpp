@@ -4,6 +4,12 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr int CaptionMargins = 14;
+
+} // namespace
+
 TListView::TListView(TWinControl& parent, const TBounds& bounds, DWORD style)
     : TWinControl{&parent,
                   bounds,
@@ -20,6 +26,8 @@ void TListView::SetColumns(std::vector<TListColumn> columns, bool showHeader) {
     for (TListColumn& column : columns) {
         const LVCOLUMNA native{.mask = LVCF_TEXT | LVCF_WIDTH, .pszText = column.Caption.data()};
         Send(LVM_INSERTCOLUMNA, &column - columns.data(), &native);
+        column.MinWidth =
+            std::max<int>(column.MinWidth, MeasureText(Font().Handle(), column.Caption).cx + CaptionMargins);
     }
     FColumns = std::move(columns);
     SetStyle(LVS_NOCOLUMNHEADER, !showHeader);
@@ -28,15 +36,19 @@ void TListView::SetColumns(std::vector<TListColumn> columns, bool showHeader) {
 
 void TListView::FitColumns() {
     int shares = 0;
-    for (const TListColumn& column : FColumns)
+    int reserved = 0; // for the columns still to come
+    for (const TListColumn& column : FColumns) {
         shares += column.Share;
+        reserved += column.MinWidth;
+    }
 
     // A new width may bring or remove a scroll bar. The columns have then been fitted to that already.
     const int width = WidthOf(ClientRect());
     int room = FColumns.size() == 1 ? width - 1 : width;
     for (size_t index = 0; index < FColumns.size() && WidthOf(ClientRect()) == width; ++index) {
         const TListColumn& column = FColumns[index];
-        const int own = std::max(column.MinWidth, room * column.Share / shares);
+        reserved -= column.MinWidth;
+        const int own = std::max(column.MinWidth, std::min(room * column.Share / shares, room - reserved));
         Send(LVM_SETCOLUMNWIDTH, index, own);
         room -= own;
         shares -= column.Share;

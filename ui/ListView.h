@@ -9,8 +9,8 @@
 
 struct TListColumn {
     std::string Caption;
-    int Share = 1; // of the control's width, against those of the other columns
-    int MinWidth = 0;
+    int Share = 1;    // of the control's width, against those of the other columns
+    int MinWidth = 0; // the caption always has room
 };
 
 struct TListRow {

@@ -197,7 +197,9 @@ void TWinControl::ChangeLong(int index, DWORD bits, bool on) {
 }
 
 void TWinControl::BoundsChanged(const TBounds&) {
-    MoveWindow(FHandle, Bounds().Left, Bounds().Top, Bounds().Width, Bounds().Height, TRUE);
+    // Painted anew, since a sibling that followed its anchors first may have drawn over the old place.
+    SetWindowPos(FHandle, nullptr, Bounds().Left, Bounds().Top, Bounds().Width, Bounds().Height,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
 }
 
 void TWinControl::VisibleChanged() {

@@ -110,7 +110,7 @@ TEST_CASE_FIXTURE(TBrokenRegistry, "Repairing what a scan found deletes exactly 
     types.SetActive(true);
     const TPaths deleted = DeletedBy([&] {
         for (const TErroneousFileType& bug : types.Bugs())
-            if (Watched.contains(bug.KeyName) || bug.KeyName == "TypeLib")
+            if (Watched.contains(bug.KeyName) || SameText(bug.KeyName, "TypeLib"))
                 CHECK_MESSAGE(RepairBug(bug), bug.Message);
     });
     CHECK(deleted == TPaths{".qlorphan", ".qlorphan\\ShellNew", "ql.icon\\DefaultIcon",
@@ -208,10 +208,7 @@ TEST_CASE_FIXTURE(TBugsDialog,
 TEST_CASE_FIXTURE(TBugsDialog, "The selection commands work from the list's menu") {
     Run([&](TfrmRegistryBugs& form) {
         ClickRow(form, 0);
-        {
-            const user::TKeyHeld shift{VK_SHIFT};
-            ClickRow(form, 1);
-        }
+        user::Press(VK_SHIFT, VK_DOWN);
         for (const auto& [key, state] :
              {std::pair{"i", "--[-] 0/3"}, {"s", "[-][-][-] 0/3"}, {"n", "--- 0/3"}}) {
             CHECK(form.spbFix.Enabled());

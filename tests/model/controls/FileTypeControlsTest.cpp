@@ -127,7 +127,7 @@ TEST_CASE_FIXTURE(TTypesForm, "The columns fill the width as the scroll bar come
                List.Send(LVM_GETCOLUMNWIDTH, 1) == width - width * 3 / 4 &&
                List.ClientRect().bottom == List.Bounds().Height;
     };
-    for (const TBounds& bounds : {TBounds{8, 40, 240, 60}, {8, 40, 300, 200}, {8, 40, 300, 60}}) {
+    for (const TBounds& bounds : {TBounds{8, 40, 280, 60}, {8, 40, 300, 200}, {8, 40, 300, 60}}) {
         List.SetBounds(bounds);
         CHECK(fits());
     }
@@ -204,7 +204,8 @@ TEST_CASE_FIXTURE(TTypesForm, "Every other way out of the drop-down leaves the t
     const std::function<void()> ways[] = {
         [] { user::Press(VK_ESCAPE); },   [] { user::Press(VK_MENU, VK_DOWN); },
         [&] { user::Click(OnButton()); }, [&] { user::Click(Combo); },
-        [&] { user::Click(Ok); },         [&] { user::Open(other); },
+        [&] { user::Click(Ok); },         [&] { SetBounds({100, 100, Bounds().Width, Bounds().Height}); },
+        [&] { user::Open(other); },
     };
     for (const auto& leave : ways) {
         CAPTURE(&leave - ways);
