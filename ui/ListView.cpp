@@ -7,6 +7,7 @@
 namespace {
 
 constexpr int CaptionMargins = 14;
+constexpr UINT FitColumnsMessage = WM_APP;
 
 } // namespace
 
@@ -31,26 +32,40 @@ void TListView::SetColumns(std::vector<TListColumn> columns, bool showHeader) {
     }
     FColumns = std::move(columns);
     SetStyle(LVS_NOCOLUMNHEADER, !showHeader);
+    FFittedWidth = 0;
     FitColumns();
 }
 
+void TListView::BoundsChanged(const TBounds& old) {
+    TWinControl::BoundsChanged(old);
+    FitColumns();
+}
+
+// Also called while the native list shows or hides a scroll bar, when it must not be disturbed.
+void TListView::Resized() {
+    PostMessageA(Handle(), FitColumnsMessage, 0, 0);
+}
+
 void TListView::FitColumns() {
+    // The first pass may take the horizontal scroll bar away, and with it the need for the other.
+    for (int pass = 0; pass < 2 && FFittedWidth != WidthOf(ClientRect()); ++pass) {
+        FFittedWidth = WidthOf(ClientRect());
+        ShareOut(FColumns.size() == 1 ? FFittedWidth - 1 : FFittedWidth);
+    }
+}
+
+void TListView::ShareOut(int room) {
     int shares = 0;
     int reserved = 0; // for the columns still to come
     for (const TListColumn& column : FColumns) {
         shares += column.Share;
         reserved += column.MinWidth;
     }
-
-    // A new width may bring or remove a scroll bar. The columns have then been fitted to that already.
-    const int width = WidthOf(ClientRect());
-    int room = FColumns.size() == 1 ? width - 1 : width;
-    for (size_t index = 0; index < FColumns.size() && WidthOf(ClientRect()) == width; ++index) {
-        const TListColumn& column = FColumns[index];
+    for (const TListColumn& column : FColumns) {
         reserved -= column.MinWidth;
-        const int own = std::max(column.MinWidth, std::min(room * column.Share / shares, room - reserved));
-        Send(LVM_SETCOLUMNWIDTH, index, own);
-        room -= own;
+        const int width = std::max(column.MinWidth, std::min(room * column.Share / shares, room - reserved));
+        Send(LVM_SETCOLUMNWIDTH, &column - FColumns.data(), width);
+        room -= width;
         shares -= column.Share;
     }
 }
@@ -137,6 +152,8 @@ POINT TListView::MenuPoint() const {
 LRESULT TListView::WndProc(const TMessage& message) {
     if (message.Id == WM_NOTIFY && HeaderNotify(*reinterpret_cast<NMHEADERA*>(message.LParam)))
         return 0;
+    if (message.Id == FitColumnsMessage)
+        FitColumns();
     return TWinControl::WndProc(message);
 }
 

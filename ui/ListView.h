@@ -65,7 +65,8 @@ protected:
 
     LRESULT WndProc(const TMessage& message) override;
     LRESULT Notify(NMHDR& header) override;
-    void Resized() override { FitColumns(); }
+    void BoundsChanged(const TBounds& old) override;
+    void Resized() override;
     POINT MenuPoint() const override;
 
 private:
@@ -73,11 +74,13 @@ private:
 
     void SetState(int row, UINT bits, bool on);
     void FitColumns();
+    void ShareOut(int room);
     bool HeaderNotify(const NMHEADERA& notice);
     void Describe(LVITEMA& item) const;
     int FindCaption(std::string_view start, int from) const;
 
     std::vector<TListColumn> FColumns;
     std::vector<TListRow> FRows;
+    int FFittedWidth = 0;
     bool FQuiet = false;
 };
