@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int CaptionMargins = 14;
+constexpr int CaptionMargins = 18;
 constexpr UINT FitColumnsMessage = WM_APP;
 
 } // namespace

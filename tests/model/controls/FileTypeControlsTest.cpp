@@ -127,7 +127,7 @@ TEST_CASE_FIXTURE(TTypesForm, "The columns fill the width as the scroll bar come
                List.Send(LVM_GETCOLUMNWIDTH, 1) == width - width * 3 / 4 &&
                List.ClientRect().bottom == List.Bounds().Height;
     };
-    for (const TBounds& bounds : {TBounds{8, 40, 280, 60}, {8, 40, 300, 200}, {8, 40, 300, 60}}) {
+    for (const TBounds& bounds : {TBounds{8, 40, 290, 60}, {8, 40, 300, 200}, {8, 40, 300, 60}}) {
         List.SetBounds(bounds);
         CHECK(fits());
     }
