@@ -17,9 +17,10 @@ constexpr std::string_view SharedKeys[] = {
 
 using TDoomedKey = std::optional<std::string>;
 
-// In a path, anything else would lead to another key than the one meant.
+// In a path, anything else would lead to another key than the one meant. Windows NT counts a
+// path's length in 16 bits, so a huge one may be cut short.
 bool IsOneKeyName(const std::string& name) {
-    return !name.empty() && FindFirstOf(name, "\\") == name.npos;
+    return !name.empty() && name.size() < 2 * MAX_PATH && FindFirstOf(name, "\\") == name.npos;
 }
 
 std::string DefaultValue(const std::string& path) {

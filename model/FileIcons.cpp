@@ -112,6 +112,8 @@ std::string ExpandEnvVars(const std::string& path) {
         return ExpandWindowsDirectory(path);
 
     char expanded[4 * MAX_PATH];
+    if (path.size() >= sizeof expanded) // no file's name, and the system may crash on a huge one
+        return path;
     const DWORD size = ExpandEnvironmentStringsA(path.c_str(), expanded, sizeof expanded);
     return size > 0 && size < sizeof expanded ? expanded : path;
 }
