@@ -1,0 +1,39 @@
+#include "editor/Loading.h"
+
+#include "base/Format.h"
+#include "ui/Application.h"
+
+namespace {
+
+TfrmLoading* frmLoading = nullptr;
+
+} // namespace
+
+TfrmLoading::TfrmLoading() : TForm{"Loading...", {377, 69}, fbsNone}, FSavedTitle{Application.Title()} {
+    Panel1.Gradient.Set(gtHorzSplit, clBtnFace, clWindow);
+    lblLoading.ShowAccelChar = false;
+
+    Application.ShowTaskbarEntry(true);
+    StayOnTop();
+    Show();
+    Repaint();
+    Application.ProcessMessages();
+    frmLoading = this;
+}
+
+TfrmLoading::~TfrmLoading() {
+    frmLoading = nullptr;
+    Application.ShowTaskbarEntry(false);
+    Application.SetTitle(FSavedTitle);
+}
+
+void TfrmLoading::SetStartingTitle() {
+    Application.SetTitle(Format("%s starting...", FSavedTitle));
+}
+
+void SetLoadingStatus(const std::string& text) {
+    if (!frmLoading)
+        return;
+    frmLoading->lblLoading.SetText(text + "...");
+    frmLoading->lblLoading.Repaint();
+}
