@@ -1,0 +1,159 @@
+#include "editor/ActiveXUnit.h"
+#include "tests/editor/main/Editor.h"
+
+namespace {
+
+const std::string HandlerOfOne = "ql.one\\shellex\\ContextMenuHandlers\\Quillon";
+const std::string HandlerOfTwo = "ql.two\\shellex\\ContextMenuHandlers\\Quillon";
+
+} // namespace
+
+TEST_CASE_FIXTURE(TEditorFixture, "a clean start shows both menus, unmodified, and OK closes without a question") {
+    TfrmMain& main = Start(StaticItems({{"a"}, {"b", "ql.two"}}) + DynamicItems({{"sub"}, {"c", "ql.one", 1}, {"-"}}));
+    CHECK(Shown(main.tvMenu) == "[One](a) Two(b)");
+    CHECK(Shown(main.tvXMenu) == "[One](sub(c) -)");
+    CHECK(main.tvMenu.Focused());
+    CHECK_FALSE(main.btnApply.Enabled());
+    CHECK_FALSE(FileExists(Folder / "log.txt"));
+
+    main.SetBounds({33, 44, main.Bounds().Width, main.Bounds().Height});
+    user::Click(main.btnOk);
+    CHECK_FALSE(main.Visible());
+    CHECK(Restart().Bounds().Left == 33);
+    CHECK(Main->Bounds().Top == 44);
+}
+
+TEST_CASE_FIXTURE(TEditorFixture, "load problems go to the log, and no failure keeps the other menu from loading") {
+    const std::string dynamic = DynamicItems({{"x", "ql.one", 0, "Checked#=7\n"}});
+
+    SUBCASE("the log") {
+        Start(dynamic);
+        CHECK(Boxes.TakeTexts() == TStrings{LoadStr(IDS_LOAD_ERRORS)});
+        const TStrings log = SplitLines(*ReadWholeFile(Folder / "log.txt"));
+        REQUIRE(log.size() == 3);
+        CHECK(log[0].starts_with("Error log created: "));
+        CHECK(log[1] == "Dynamic items error log:");
+        CHECK(log[2] == LoadStr(IDS_INVALID_CHECKED));
+    }
+    SUBCASE("a verb that cannot be restored, and a log that cannot be written") {
+        Keys.Add("ql.one\\shell");
+        const TRestrictedKey shell{HKEY_CLASSES_ROOT, "ql.one\\shell"};
+        const auto log = DenyWriting(Folder / "log.txt");
+        Start(StaticItems({{"a"}, {"b", "ql.gone"}}) + dynamic);
+        CHECK(Boxes.TakeTexts() ==
+              TStrings{"Registry operation error.", "Cannot create file \"" + Folder / "log.txt\"."});
+    }
+    CHECK(Shown(Main->tvXMenu) == "[One](x)");
+}
+
+TEST_CASE_FIXTURE(TEditorFixture, "closing with changes asks, and a failed save keeps the window open") {
+    TfrmMain& main = Start(StaticItems({{"a"}}));
+    const auto close = [&] { user::Click(main.btnCancel); };
+    Choose(main.tvMenu, "a");
+    user::Click(main.chkInclude);
+    const std::string stored = Settings.Text();
+
+    CHECK(Answering(IDCANCEL, close) == LoadStr(IDS_CLOSE_PROMPT));
+    CHECK(main.Visible());
+
+    SUBCASE("No") {
+        Answering(IDNO, close);
+        CHECK(Settings.Text().starts_with(stored));
+        CHECK(ClassKeyExists("ql.one\\shell\\a (*)"));
+    }
+    SUBCASE("Yes") {
+        {
+            const auto locked = DenyWriting(Settings.Path());
+            CHECK(Answering(IDOK, [&] { user::Click(main.btnOk); }).starts_with("Unable to write"));
+            CHECK(main.Visible());
+            CHECK(main.btnApply.Enabled());
+        }
+        Answering(IDYES, close);
+        CHECK(Settings.Text().find("Checked0=0") != std::string::npos);
+        CHECK_FALSE(ClassKeyExists("ql.one\\shell\\a (*)"));
+    }
+    CHECK_FALSE(main.Visible());
+}
+
+TEST_CASE_FIXTURE(TEditorFixture, "the switch registers the extension, and Apply keeps its handler keys in step") {
+    TfrmMain& main = Start(DynamicItems({{"a"}}));
+    TurnPage();
+    CHECK(main.lblTabDescr.Text().starts_with("Manages dynamic items"));
+    CHECK_FALSE(main.tvXMenu.Enabled());
+    CHECK_FALSE(main.spbXNew.Enabled());
+
+    CHECK(Answering(IDOK, [&] { user::Click(main.chkShellExt); }).starts_with("IMPORTANT"));
+    CHECK(ClassKeyExists(HandlerOfOne));
+    Choose(main.tvXMenu, "a");
+    ChooseFileType(main.cbXFileType, main.FileTypes.FileTypes().FindByKey("ql.two"));
+    {
+        const auto locked = DenyWriting(Settings.Path());
+        Answering(IDOK, [&] { user::Click(main.btnApply); });
+        CHECK(ClassKeyExists(HandlerOfOne));
+    }
+    user::Click(main.btnApply);
+    CHECK_FALSE(main.btnApply.Enabled());
+    CHECK_FALSE(ClassKeyExists(HandlerOfOne));
+    CHECK(ClassKeyExists(HandlerOfTwo));
+
+    user::Click(main.chkShellExt);
+    CHECK_FALSE(IsShellExtRegistered());
+    CHECK_FALSE(ClassKeyExists(HandlerOfTwo));
+
+    REQUIRE(DeleteFileA((Folder / "QLShlExt.DLL").c_str()));
+    user::Click(main.chkShellExt);
+    CHECK(Boxes.TakeTexts().back() == "Failed to load \"" + Folder / "QLShlExt.DLL\".");
+    CHECK_FALSE(main.chkShellExt.Checked());
+}
+
+TEST_CASE_FIXTURE(TEditorFixture, "a rescan keeps unsaved items, and shows the new descriptions and icons") {
+    TfrmMain& main = StartOnSubmenuPage(StaticItems({{"a"}, {"b", "ql.two"}}) + DynamicItems({{"x", "ql.two"}}));
+    user::DropFiles(main.tvXMenu, {"C:\\new.exe"});
+    Keys.Add("ql.two", "Zwei");
+    Keys.Add("ql.first", "A first type");
+    Keys.Add(".first", "ql.first");
+    TurnPage();
+    user::Click(main.spbRefresh);
+
+    CHECK(Shown(main.tvMenu) == "[One](a) Zwei(b)");
+    CHECK(Shown(main.tvXMenu) == "Zwei(x [new.exe])");
+    CHECK(main.tvXMenu.FirstNode().ImageIndex() == main.FileTypes.FileTypes().FindByKey("ql.two")->Index());
+    CHECK(main.cbXFileType.Text() == "Zwei");
+    CHECK(main.FDynamicMenu.GetModified());
+    CHECK_FALSE(main.FStaticMenu.GetModified());
+}
+
+TEST_CASE_FIXTURE(TEditorFixture, "Del and F2 act on the visible page only, and not while text is edited") {
+    TfrmMain& main = StartOnSubmenuPage(StaticItems({{"a"}}) + DynamicItems({{"x"}, {"y"}}));
+    main.FStaticMenu.Focus(&main.FStaticMenu.Categories()[0].Children()[0]);
+    Choose(main.tvXMenu, "x");
+    Answering(IDOK, [] { user::Press(VK_DELETE); });
+
+    user::Press(VK_F2);
+    user::Press(VK_DELETE);
+    user::Type("z");
+    user::Press(VK_RETURN);
+    user::Press(VK_MENU, 'A');
+    user::Press(VK_DELETE);
+    CHECK(main.FDynamicMenu.FocusedItem()->Application().empty());
+
+    TurnPage();
+    user::Press(VK_DELETE);
+    user::Press(VK_INSERT);
+    CHECK(Shown(main.tvMenu) == "One([a])");
+    CHECK(Shown(main.tvXMenu) == "One([z])");
+}
+
+TEST_CASE_FIXTURE(TEditorFixture, "F1 describes the focused control, the popup menu the clicked one") {
+    TfrmMain& main = Start();
+    user::Press(VK_CONTROL, VK_F1);
+    user::Press(VK_F1);
+    const auto hint = user::InMenu("q");
+    user::RightClick(user::Middle(main.btnOk));
+
+    const auto seen = Boxes.Take();
+    REQUIRE(seen.size() == 2);
+    CHECK(seen[0].Caption == "List of static menu items grouped by file type");
+    CHECK(seen[1].Caption == "OK button");
+    CHECK(seen[1].Text == "Closes Quillon with all changes saved.\r\n");
+}

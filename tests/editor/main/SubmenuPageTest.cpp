@@ -1,0 +1,92 @@
+#include "tests/editor/main/Editor.h"
+
+namespace {
+
+const std::string Sample =
+    DynamicItems({{"a"}, {"sub"}, {"b", "ql.one", 2}, {"sub2", "ql.one", 2}, {"c", "ql.one", 4}, {"x", "ql.two"}});
+
+} // namespace
+
+TEST_CASE_FIXTURE(TEditorFixture, "submenus, separators and items go where the focus is") {
+    TfrmMain& main = StartOnSubmenuPage();
+    const auto create = [&](const char* key) {
+        const auto choose = user::InMenu(key);
+        user::Click(main.spbXNew.ClientToScreen({36, 20}));
+    };
+    create("m");
+    CHECK(main.tvXMenu.IsEditing());
+    CHECK_FALSE(main.spbXNew.Enabled());
+    user::Type("tools");
+    user::Press(VK_RETURN);
+    CHECK_FALSE(main.edXApplication.Enabled());
+    user::Click(main.edXMenuHint);
+    user::Type("my hint");
+    CHECK(main.FDynamicMenu.FocusedItem()->Hint() == "my hint");
+
+    create("s");
+    CHECK_FALSE(main.edXMenuHint.Enabled());
+    CHECK_FALSE(main.spbXBitmap.Enabled());
+    user::Press(VK_F2);
+    CHECK_FALSE(main.tvXMenu.IsEditing());
+
+    const auto choose = user::InFileDialog("Select an application", BuiltFile("dist\\Quillon.exe"));
+    user::Click(main.spbXNew.ClientToScreen({12, 20}));
+    CHECK(main.FDynamicMenu.FocusedItem()->Icon());
+    user::DropFiles(main.tvXMenu, {"C:\\1.exe", "C:\\2.exe", BuiltFile("dist\\Quillon.exe")});
+    CHECK(main.FDynamicMenu.FocusedItem()->Icon());
+    CHECK(Shown(main.tvXMenu) == "All files(tools(- Quillon 2001 context menu editor 1.exe 2.exe [Quillon.exe]))");
+}
+
+TEST_CASE_FIXTURE(TEditorFixture, "a submenu is dragged with all it holds, but never into itself") {
+    TfrmMain& main = StartOnSubmenuPage(Sample);
+    for (const char* refused : {"sub", "c", "One"}) {
+        DragAndDrop(main.tvXMenu, "sub", refused);
+        CHECK_FALSE(main.btnApply.Enabled());
+    }
+    DragAndDrop(main.tvXMenu, "a", "sub");
+    CHECK(Shown(main.tvXMenu) == "One(sub([a] b sub2(c))) Two(x)");
+    DragAndDrop(main.tvXMenu, "x", "b");
+    CHECK(Shown(main.tvXMenu) == "One(sub(a [x] b sub2(c)))");
+
+    const user::TKeyHeld ctrl{VK_CONTROL};
+    DragAndDrop(main.tvXMenu, "sub2", "One");
+    CHECK(Shown(main.tvXMenu) == "One([sub2](c) sub(a x b sub2(c)))");
+}
+
+TEST_CASE_FIXTURE(TEditorFixture, "a submenu takes its entries along: to another type, and into the grey") {
+    TfrmMain& main = StartOnSubmenuPage(Sample);
+    Choose(main.tvXMenu, "sub");
+    const auto bIsGrey = [&] {
+        const RECT text = NodeNamed(main.tvXMenu.FirstNode(), "b").TextRect();
+        const user::TSnapshot shown{main.tvXMenu};
+        int darkest = 255;
+        for (int y = text.top; y < text.bottom; ++y)
+            for (int x = text.left; x < text.right; ++x)
+                darkest = std::min<int>(darkest, GetGValue(shown.At(x, y)));
+        return darkest >= GetGValue(ColorToRGB(clGrayText));
+    };
+    CHECK_FALSE(bIsGrey());
+    user::Click(main.chkXInclude);
+    CHECK(bIsGrey());
+
+    ChooseFileType(main.cbXFileType, main.FileTypes.FileTypes().FindByKey("ql.two"));
+    CHECK(Shown(main.tvXMenu) == "One(a) Two(x [sub](b sub2(c)))");
+}
+
+TEST_CASE_FIXTURE(TEditorFixture, "a rebuild keeps collapsed nodes collapsed, and the tree where it was scrolled to") {
+    std::vector<TStoredItem> items{{"sub"}, {"inside", "ql.one", 1}};
+    for (int n = 0; n < 40; ++n)
+        items.push_back({Format("i%d", n)});
+    TfrmMain& main = StartOnSubmenuPage(DynamicItems(items));
+    Choose(main.tvXMenu, "sub");
+    user::Press(VK_LEFT);
+
+    At(main.tvXMenu, "i25");
+    Choose(main.tvXMenu, "i22");
+    const int top = main.tvXMenu.TopRow();
+    REQUIRE(top > 0);
+    user::Press(VK_CONTROL, VK_DOWN);
+    CHECK(main.FDynamicMenu.Focused()->Index() == 24);
+    CHECK(main.tvXMenu.TopRow() == top);
+    CHECK_FALSE(NodeNamed(main.tvXMenu.FirstNode(), "sub").Expanded());
+}
