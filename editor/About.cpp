@@ -51,7 +51,7 @@ std::string ReadIniFileText() {
 }
 
 std::string ReadLogFileText() {
-    return ReadTextFile(ExtractFilePath(ProgramPath) + "log.txt");
+    return ReadTextFile(LoadLogFileName());
 }
 
 } // namespace

@@ -63,19 +63,22 @@ void TItemPage::Connect(const char* kindOfItems) {
     ConnectTree();
     ConnectDetails();
 
-    Tree.Hint = Format("|List of %s menu items grouped by file type\r\n"
-                       "\x95 Use drag-&-drop to change order and responsibility of items. Hold Ctrl to copy an item.\r\n"
-                       "\x95 You can drag application files directly from File Manager to add new menu items\r\n"
-                       "\x95 Include in the item caption \"&\" sign to specify a menu access key.\r\n"
-                       "\x95 Use popup menu and hot keys for quick access to items management services.",
-                       kindOfItems);
-    Include.Hint = "|Menu item activating box\r\n"
-                   "Indicates state of a menu item. If this turned on menu item will be included in context menu, "
-                   "otherwise it won't appear.\r\n"
-                   "By default all menu items are created with this option on. ";
-    Program.Hint = "|Full path to an application invoked by the menu item.\r\n"
-                   "\x95 Drag a file directly from File Manager or use right-hand button to specify an application "
-                   "file path.";
+    Tree.Hint = Format(
+        "|List of %s menu items grouped by file type\r\n"
+        "\x95 Use drag-&-drop to change order and responsibility of items. Hold Ctrl to copy an item.\r\n"
+        "\x95 You can drag application files directly from File Manager to add new menu items\r\n"
+        "\x95 Include in the item caption \"&\" sign to specify a menu access key.\r\n"
+        "\x95 Use popup menu and hot keys for quick access to items management services.",
+        kindOfItems);
+    Include.Hint =
+        "|Menu item activating box\r\n"
+        "Indicates state of a menu item. If this turned on menu item will be included in context menu, "
+        "otherwise it won't appear.\r\n"
+        "By default all menu items are created with this option on. ";
+    Program.Hint =
+        "|Full path to an application invoked by the menu item.\r\n"
+        "\x95 Drag a file directly from File Manager or use right-hand button to specify an application "
+        "file path.";
     Parameters.Hint = "|List of the application parameters\r\n"
                       "Use \"%1\" to specify substitution for a current file object.\r\n"
                       "Example:\r\n"
@@ -86,7 +89,8 @@ void TItemPage::Connect(const char* kindOfItems) {
                       "    C:\\Windows\\Notepad.exe \"C:\\Readme.txt\"";
     FileType.Hint = "|List of registered file types\r\n"
                     "\x95 Choose a file type to associate selected menu item with it.";
-    Key.Hint = "|Registry key name\r\nDisplays name of the key where selected file type is stored in the registry.";
+    Key.Hint =
+        "|Registry key name\r\nDisplays name of the key where selected file type is stored in the registry.";
     Extensions.Hint = "|List of the associated file extensions\r\n"
                       "Displays list of the file extensions belonging to the selected file type.";
 }
@@ -150,7 +154,8 @@ void TItemPage::ConnectDetails() {
     Include.OnClick = writing([this](TCustomMenuItem& item) { item.SetChecked(Include.Checked()); });
     Program.OnChange = writing([this](TCustomMenuItem& item) { item.SetApplication(Program.FileName()); });
     Parameters.OnChange = writing([this](TCustomMenuItem& item) { item.SetParameters(Parameters.Text()); });
-    FileType.OnChange = writing([this](TCustomMenuItem& item) { item.SetFileType(FileType.GetSelectedFileType()); });
+    FileType.OnChange =
+        writing([this](TCustomMenuItem& item) { item.SetFileType(FileType.GetSelectedFileType()); });
     Program.OnAfterDialog = [this](const std::string& name) { ApplicationChosen(name); };
 }
 
@@ -302,8 +307,8 @@ std::unique_ptr<TDragObject> TItemPage::StartDrag(std::unique_ptr<TDraggedItem> 
 bool TItemPage::DragOver(TDraggedItem& dragged, POINT point) {
     const TTreeNode node = Tree.NodeAt(point);
     TTreeItem* target = ItemOf(node);
-    const bool besideText =
-        Tree.HitTest(point) & (TVHT_ONITEMBUTTON | TVHT_ONITEMICON | TVHT_ONITEMINDENT | TVHT_ONITEMSTATEICON);
+    const bool besideText = Tree.HitTest(point) &
+                            (TVHT_ONITEMBUTTON | TVHT_ONITEMICON | TVHT_ONITEMINDENT | TVHT_ONITEMSTATEICON);
     if (node)
         node.MakeVisible();
     if (!MayDrop(dragged.GetItem(), target))
@@ -313,7 +318,9 @@ bool TItemPage::DragOver(TDraggedItem& dragged, POINT point) {
         target->SetExpanded(true); // the tree tells of a node's first expansion by code only
         node.Expand();
     }
-    dragged.DragCursor = IsExchange(dragged.GetItem(), *target) ? crExchange : IsKeyDown(VK_CONTROL) ? crCopy : crArrow;
+    dragged.DragCursor = IsExchange(dragged.GetItem(), *target) ? crExchange
+                         : IsKeyDown(VK_CONTROL)                ? crCopy
+                                                                : crArrow;
     return true;
 }
 
@@ -326,7 +333,8 @@ void TItemPage::DragDrop(TCustomMenuItem& item, POINT point) {
 
     const bool into = target->MayHaveChildren();
     const bool copy = IsKeyDown(VK_CONTROL);
-    TTreeItem& dropped = item.CopyOrMove(into ? *target : *target->ParentItem(), into ? 0 : target->Index(), !copy);
+    TTreeItem& dropped =
+        item.CopyOrMove(into ? *target : *target->ParentItem(), into ? 0 : target->Index(), !copy);
     if (copy)
         OnCopied(dropped);
 }

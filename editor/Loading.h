@@ -17,7 +17,8 @@ public:
 
     TGradientPanel Panel1{*this, {0, 0, 377, 69}, bvRaised, bvLowered};
     TImage Image1{Panel1, 6, 8, IDI_QUILLON};
-    TLabel RxLabel1{Panel1, 44, 16, "Starting Quillon 2001", {.Name = "MS Sans Serif", .Height = -11, .Bold = true}};
+    TLabel RxLabel1{
+        Panel1, 44, 16, "Starting Quillon 2001", {.Name = "MS Sans Serif", .Height = -11, .Bold = true}};
     TLabel lblLoading{Panel1, {44, 40, 329, 17}, "Initializing...", {.Name = "MS Sans Serif", .Height = -11}};
 
 private:

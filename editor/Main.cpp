@@ -21,7 +21,8 @@ constexpr const char* PageDescriptions[] = {
 
 } // namespace
 
-TPanelHeader::TPanelHeader(TPanel& panel, int height) : TGradientPanel{panel, {1, 1, panel.Bounds().Width - 2, height}} {
+TPanelHeader::TPanelHeader(TPanel& panel, int height)
+    : TGradientPanel{panel, {1, 1, panel.Bounds().Width - 2, height}} {
     Gradient.Set(gtHorizontal, clBtnFace, clWindow);
 }
 
@@ -56,14 +57,16 @@ void TfrmMain::ConnectFrame() {
     btnOk.Hint = "|OK button\r\nCloses Quillon with all changes saved.";
     btnCancel.Hint = "|Cancel button\r\nCloses Quillon with all changes cancelled.";
     btnApply.Hint = "|Apply button\r\nSaves all changes without exiting Quillon.";
-    chkShellExt.Hint = "|ActiveX activating box\r\n"
-                       "This enables or disables Quillon shell extension that provides support for dynamic menu "
-                       "items in file object's context menus. \r\n"
-                       "NOTE: be sure to disable this feature before moving/removing Quillon application files. "
-                       "This is because the shell extension must be unregistered from the system registry before.";
+    chkShellExt.Hint =
+        "|ActiveX activating box\r\n"
+        "This enables or disables Quillon shell extension that provides support for dynamic menu "
+        "items in file object's context menus. \r\n"
+        "NOTE: be sure to disable this feature before moving/removing Quillon application files. "
+        "This is because the shell extension must be unregistered from the system registry before.";
     for (TControl* control : std::initializer_list<TControl*>{
-             &btnOk, &btnCancel, &btnApply, &chkShellExt, &chkInclude, &cbFileType, &edFileType, &memFileExtensions,
-             &chkXInclude, &cbXFileType, &edXFileType, &memXFileExtensions, &edAppPath, &edRegistryKey})
+             &btnOk, &btnCancel, &btnApply, &chkShellExt, &chkInclude, &cbFileType, &edFileType,
+             &memFileExtensions, &chkXInclude, &cbXFileType, &edXFileType, &memXFileExtensions, &edAppPath,
+             &edRegistryKey})
         control->PopupMenu = &pmHint;
     ConnectQuickHint(*this, actQuickHint, pmHint);
 
@@ -199,7 +202,8 @@ void TfrmMain::Show() {
     LoadMenus();
 }
 
-// Each step runs whatever became of those before it: a menu that stayed empty would be saved over the stored one.
+// Each step runs whatever became of those before it: a menu that stayed empty would be saved over the stored
+// one.
 void TfrmMain::LoadMenus() {
     std::vector<Exception> errors;
     const auto attempt = [&](auto step) {

@@ -65,7 +65,8 @@ void TfrmMain::ConnectCleanupPage() {
                        "NOTE: the list does not include items added by Quillon itself. "
                        "To manage these items use \"Static Items\" page functionality.";
 
-    edAppPath.Hint = "|Command line\r\nContains command invoked by File Manager on clicking selected menu item.";
+    edAppPath.Hint =
+        "|Command line\r\nContains command invoked by File Manager on clicking selected menu item.";
     edRegistryKey.Hint = "|Registry key\r\nDisplays registry key where selected menu item is stored.";
     edAppPath.SetReadOnly(true);
     edRegistryKey.SetReadOnly(true);
@@ -80,9 +81,9 @@ void TfrmMain::ConnectFileTypeList() {
     };
     Bind({actFileTypesRefresh, rescan, [] { return true; }, &spbRefresh});
 
-    for (const auto& [action, style] : {std::pair{&actFileTypesTypes, ftvsTypes},
-                                        std::pair{&actFileTypesExtensions, ftvsExtensions},
-                                        std::pair{&actFileTypesAll, ftvsAll}}) {
+    for (const auto& [action, style] :
+         {std::pair{&actFileTypesTypes, ftvsTypes}, std::pair{&actFileTypesExtensions, ftvsExtensions},
+          std::pair{&actFileTypesAll, ftvsAll}}) {
         action->OnUpdate = [=, this] { action->Checked = lvFileTypes.ViewStyle() == style; };
         action->OnExecute = [=, this] {
             lvFileTypes.SetViewStyle(style);

@@ -20,7 +20,9 @@ void TfrmMain::ConnectDynamicPage() {
         UpdateActionCategory("ActiveX");
         actApply.Update();
     };
-    page.OnShowDetails = [this](TCustomMenuItem& item) { ShowDynamicDetails(static_cast<TDynamicMenuItem&>(item)); };
+    page.OnShowDetails = [this](TCustomMenuItem& item) {
+        ShowDynamicDetails(static_cast<TDynamicMenuItem&>(item));
+    };
     page.OnFileChosen = [this](TCustomMenuItem& item) {
         SetItemIcon(static_cast<TDynamicMenuItem&>(item), item.Application(), 0);
     };
@@ -59,7 +61,8 @@ void TfrmMain::ConnectDynamicPage() {
     ConnectLabel(lblXApplication, edXApplication);
     ConnectLabel(lblXParameters, edXParameters);
     ConnectLabel(lblXMenuHint, edXMenuHint);
-    for (TCustomEdit* field : std::initializer_list<TCustomEdit*>{&edXApplication, &edXParameters, &edXMenuHint, &cbXFileType})
+    for (TCustomEdit* field :
+         std::initializer_list<TCustomEdit*>{&edXApplication, &edXParameters, &edXMenuHint, &cbXFileType})
         ConnectFieldFrame(*field);
 }
 
@@ -106,7 +109,8 @@ void TfrmMain::ShowDynamicDetails(const TDynamicMenuItem& item) {
             EnableControlTree(*control, offered, false);
     };
     edXMenuHint.SetText(item.Hint());
-    offer(StartsProgram(&item), {&imgXApplication, &lblXApplication, &edXApplication, &lblXParameters, &edXParameters});
+    offer(StartsProgram(&item),
+          {&imgXApplication, &lblXApplication, &edXApplication, &lblXParameters, &edXParameters});
     offer(!item.IsSeparator(), {&Image3, &lblXMenuHint, &edXMenuHint});
 }
 
@@ -118,5 +122,6 @@ void TfrmMain::DrawDynamicIcon(TTreeNode node, HDC dc) const {
     if (FDynamicPage.ShowsDropTarget(node))
         ilGlyphs.Draw(dc, x, y, imgDropTarget);
     else if (item->Icon())
-        DrawIconEx(dc, x, y, item->Icon(), ilFileTypes.Size().cx, ilFileTypes.Size().cy, 0, nullptr, DI_NORMAL);
+        DrawIconEx(dc, x, y, item->Icon(), ilFileTypes.Size().cx, ilFileTypes.Size().cy, 0, nullptr,
+                   DI_NORMAL);
 }

@@ -33,19 +33,21 @@ TIcon LoadRecentIcon(const TMRUManager::TEntry& entry) {
 } // namespace
 
 void TfrmMain::ConnectMenuFiles() {
-    const auto takesIcon = [this] { return FDynamicMenu.FocusedItem() && !FDynamicMenu.FocusedItem()->IsSeparator(); };
+    const auto takesIcon = [this] {
+        return FDynamicMenu.FocusedItem() && !FDynamicMenu.FocusedItem()->IsSeparator();
+    };
     const auto hasIcon = [=, this] { return takesIcon() && !FDynamicMenu.FocusedItem()->IconFile().empty(); };
-    BindPageCommands(
-        FDynamicPage, [this] { return OnActiveXEnabled(); },
-        {
-            {actXMenuNew, [this] { actXMenuNewExecute(); }, nullptr, &spbXMenu},
-            {actXMenuOpen, [this] { actXMenuOpenExecute(); }},
-            {actXMenuSave, [this] { actXMenuSaveExecute(); }},
-            {actXMenuRevert, [this] { actXMenuRevertExecute(); }, [this] { return FDynamicMenu.GetModified(); }},
-            {actXMenuCustom, [] { TfrmCustomDraw{}.ShowModal(); }, nullptr, &spbXCustom},
-            {actXSelectIcon, [this] { actXSelectIconExecute(); }, takesIcon, &spbXBitmap},
-            {actXRemoveIcon, [this] { actXRemoveIconExecute(); }, hasIcon},
-        });
+    BindPageCommands(FDynamicPage, [this] { return OnActiveXEnabled(); },
+                     {
+                         {actXMenuNew, [this] { actXMenuNewExecute(); }, nullptr, &spbXMenu},
+                         {actXMenuOpen, [this] { actXMenuOpenExecute(); }},
+                         {actXMenuSave, [this] { actXMenuSaveExecute(); }},
+                         {actXMenuRevert, [this] { actXMenuRevertExecute(); },
+                          [this] { return FDynamicMenu.GetModified(); }},
+                         {actXMenuCustom, [] { TfrmCustomDraw{}.ShowModal(); }, nullptr, &spbXCustom},
+                         {actXSelectIcon, [this] { actXSelectIconExecute(); }, takesIcon, &spbXBitmap},
+                         {actXRemoveIcon, [this] { actXRemoveIconExecute(); }, hasIcon},
+                     });
     spbXMenu.OnClick = nullptr; // it is enabled with "New", but only opens its menu
     spbXMenu.DropDownMenu = &pmXMenuScheme;
     spbXBitmap.DropDownMenu = &pmXItemIcon;

@@ -12,7 +12,9 @@ void TfrmMain::ConnectStaticPage() {
     };
 
     const auto itemFocused = [&] { return page.Menu.FocusedItem() != nullptr; };
-    const auto hasApplication = [=, &page] { return itemFocused() && !page.Menu.FocusedItem()->Application().empty(); };
+    const auto hasApplication = [=, &page] {
+        return itemFocused() && !page.Menu.FocusedItem()->Application().empty();
+    };
     BindPageCommands(page, [this] { return OnStaticEnabled(); },
                      {
                          {actAdd, [&] { page.AddItemByDialog(); }, nullptr, &spbAdd},
@@ -36,7 +38,8 @@ void TfrmMain::ConnectStaticPage() {
 
     edApplication.Dialog.Title = "Select an Application";
     // Explorer shows no verbs for these two.
-    cbFileType.SetPredefinedTypes(TPredefinedTypes{AllPredefinedTypes}.reset(ptypBackground).reset(ptypPrinters));
+    cbFileType.SetPredefinedTypes(
+        TPredefinedTypes{AllPredefinedTypes}.reset(ptypBackground).reset(ptypPrinters));
     cbFileType.SetImages(ilFileTypes);
     cbFileType.SetFileTypes(&FileTypes);
     ConnectLabel(Label1, edApplication);
@@ -73,5 +76,8 @@ void TfrmMain::DrawStaticGlyph(TTreeNode node, HDC dc) const {
     if (!item)
         return;
     const auto [x, y] = FStaticPage.GlyphPlace(node);
-    ilGlyphs.Draw(dc, x, y, FStaticPage.ShowsDropTarget(node) ? imgDropTarget : item->Checked() ? imgActive : imgInactive);
+    ilGlyphs.Draw(dc, x, y,
+                  FStaticPage.ShowsDropTarget(node) ? imgDropTarget
+                  : item->Checked()                 ? imgActive
+                                                    : imgInactive);
 }

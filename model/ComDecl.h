@@ -1,7 +1,7 @@
 // What the editor and the shell extension both go by: where the settings lie.
 #pragma once
 
-#include <string>
+#include "base/Files.h"
 
 // A bare name, so the file lies in the Windows directory.
 inline constexpr char SettingsFileName[] = "QL2001.ini";
@@ -11,3 +11,8 @@ inline constexpr char DynamicItemsSection[] = "Dynamic Items";
 
 // The full path of the running editor; the main window sets it.
 inline std::string ProgramPath;
+
+// Where the editor lists what it had to repair while loading the menus.
+inline std::string LoadLogFileName() {
+    return ExtractFilePath(ProgramPath) + "log.txt";
+}

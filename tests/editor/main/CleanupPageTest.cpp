@@ -41,7 +41,8 @@ struct TCleanupFixture : TEditorFixture {
 
 } // namespace
 
-TEST_CASE_FIXTURE(TCleanupFixture, "the cleanup page lists other programs' verbs, and deletes exactly those") {
+TEST_CASE_FIXTURE(TCleanupFixture,
+                  "the cleanup page lists other programs' verbs, and deletes exactly those") {
     CHECK(Lines() == TStrings{"bare", "&Change", "zz"});
     CHECK(Main->edAppPath.Text() == "<none>");
     user::Click(Line(1));
@@ -65,7 +66,8 @@ TEST_CASE_FIXTURE(TCleanupFixture, "the cleanup page lists other programs' verbs
     CHECK_FALSE(Main->btnApply.Enabled());
 }
 
-TEST_CASE_FIXTURE(TCleanupFixture, "a verb that cannot be deleted or read is reported, and the others stay listed") {
+TEST_CASE_FIXTURE(TCleanupFixture,
+                  "a verb that cannot be deleted or read is reported, and the others stay listed") {
     {
         const TRestrictedKey locked{HKEY_CLASSES_ROOT, "ql.one\\shell\\zz\\deep"};
         Boxes.Answer(IDYES);

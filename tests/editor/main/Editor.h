@@ -87,8 +87,12 @@ inline void DragAndDrop(const TTreeView& tree, const std::string& from, const st
 struct TEditorFixture {
     TEditorFixture() {
         Application.SetTitle("Quillon 2001");
-        for (const auto& [key, value] : {std::pair{"ql.one", "One"}, {".one", "ql.one"}, {".uno", "ql.one"},
-                                         {"ql.two", "Two"}, {".two", "ql.two"}, {"*\\shell", ""}})
+        for (const auto& [key, value] : {std::pair{"ql.one", "One"},
+                                         {".one", "ql.one"},
+                                         {".uno", "ql.one"},
+                                         {"ql.two", "Two"},
+                                         {".two", "ql.two"},
+                                         {"*\\shell", ""}})
             Keys.Add(key, value);
         CopyWholeFile(BuiltExtension(), Folder / "QLShlExt.DLL");
     }

@@ -8,8 +8,10 @@ const std::string HandlerOfTwo = "ql.two\\shellex\\ContextMenuHandlers\\Quillon"
 
 } // namespace
 
-TEST_CASE_FIXTURE(TEditorFixture, "a clean start shows both menus, unmodified, and OK closes without a question") {
-    TfrmMain& main = Start(StaticItems({{"a"}, {"b", "ql.two"}}) + DynamicItems({{"sub"}, {"c", "ql.one", 1}, {"-"}}));
+TEST_CASE_FIXTURE(TEditorFixture,
+                  "a clean start shows both menus, unmodified, and OK closes without a question") {
+    TfrmMain& main =
+        Start(StaticItems({{"a"}, {"b", "ql.two"}}) + DynamicItems({{"sub"}, {"c", "ql.one", 1}, {"-"}}));
     CHECK(Shown(main.tvMenu) == "[One](a) Two(b)");
     CHECK(Shown(main.tvXMenu) == "[One](sub(c) -)");
     CHECK(main.tvMenu.Focused());
@@ -23,7 +25,8 @@ TEST_CASE_FIXTURE(TEditorFixture, "a clean start shows both menus, unmodified, a
     CHECK(Main->Bounds().Top == 44);
 }
 
-TEST_CASE_FIXTURE(TEditorFixture, "load problems go to the log, and no failure keeps the other menu from loading") {
+TEST_CASE_FIXTURE(TEditorFixture,
+                  "load problems go to the log, and no failure keeps the other menu from loading") {
     const std::string dynamic = DynamicItems({{"x", "ql.one", 0, "Checked#=7\n"}});
 
     SUBCASE("the log") {
@@ -75,7 +78,8 @@ TEST_CASE_FIXTURE(TEditorFixture, "closing with changes asks, and a failed save 
     CHECK_FALSE(main.Visible());
 }
 
-TEST_CASE_FIXTURE(TEditorFixture, "the switch registers the extension, and Apply keeps its handler keys in step") {
+TEST_CASE_FIXTURE(TEditorFixture,
+                  "the switch registers the extension, and Apply keeps its handler keys in step") {
     TfrmMain& main = Start(DynamicItems({{"a"}}));
     TurnPage();
     CHECK(main.lblTabDescr.Text().starts_with("Manages dynamic items"));
@@ -107,7 +111,8 @@ TEST_CASE_FIXTURE(TEditorFixture, "the switch registers the extension, and Apply
 }
 
 TEST_CASE_FIXTURE(TEditorFixture, "a rescan keeps unsaved items, and shows the new descriptions and icons") {
-    TfrmMain& main = StartOnSubmenuPage(StaticItems({{"a"}, {"b", "ql.two"}}) + DynamicItems({{"x", "ql.two"}}));
+    TfrmMain& main =
+        StartOnSubmenuPage(StaticItems({{"a"}, {"b", "ql.two"}}) + DynamicItems({{"x", "ql.two"}}));
     user::DropFiles(main.tvXMenu, {"C:\\new.exe"});
     Keys.Add("ql.two", "Zwei");
     Keys.Add("ql.first", "A first type");

@@ -56,7 +56,8 @@ TEST_CASE_FIXTURE(TEditorFixture, "a picked icon is recalled after a restart, un
     user::Press(VK_CONTROL, 'I');
     CHECK(Main->FDynamicMenu.FocusedItem()->IconIndex() == 3);
     Answering(IDNO, [&] { Main->Close(); });
-    CHECK(Settings.Text().find("[Quillon\\TfrmMain.mruIcons]\r\nItem_0=" + icons + ", 3\r\nUser_0=3\r\n") != icons.npos);
+    CHECK(Settings.Text().find("[Quillon\\TfrmMain.mruIcons]\r\nItem_0=" + icons + ", 3\r\nUser_0=3\r\n") !=
+          icons.npos);
 
     TfrmMain& main = Restart();
     TurnPage();

@@ -35,7 +35,8 @@ struct TPretendedWindows {
 
 } // namespace
 
-TEST_CASE_FIXTURE(TEditorFixture, "the whole road: an item made in the editor starts its program from a right-click") {
+TEST_CASE_FIXTURE(TEditorFixture,
+                  "the whole road: an item made in the editor starts its program from a right-click") {
     const TReporter reporter;
     const std::string file = Folder / "my file.one";
     WriteWholeFile(file, "");

@@ -13,7 +13,8 @@ POINT GlyphOf(const TTreeView& tree, const std::string& text) {
 
 } // namespace
 
-TEST_CASE_FIXTURE(TEditorFixture, "a new static item is named after its program, and becomes a verb on Apply") {
+TEST_CASE_FIXTURE(TEditorFixture,
+                  "a new static item is named after its program, and becomes a verb on Apply") {
     TfrmMain& main = Start();
     const auto add = [&](const std::string& file) {
         const auto choose = user::InFileDialog(DialogTitle, file);
@@ -67,7 +68,8 @@ TEST_CASE_FIXTURE(TEditorFixture, "static items are dropped, moved, sorted, rena
 }
 
 TEST_CASE_FIXTURE(TEditorFixture, "the details show an item without changing it, and write what is typed") {
-    TfrmMain& main = Start(StaticItems({{"a"}, {"p", "Printers", 0, "Checked#=0\nApplication#=\"\"C:\\p q.exe\"\"\n"}}));
+    TfrmMain& main =
+        Start(StaticItems({{"a"}, {"p", "Printers", 0, "Checked#=0\nApplication#=\"\"C:\\p q.exe\"\"\n"}}));
     Choose(main.tvMenu, "p");
     CHECK(main.edFileType.Text() == "Key: \"Printers\"");
     CHECK_FALSE(main.chkInclude.Checked());
@@ -97,7 +99,8 @@ TEST_CASE_FIXTURE(TEditorFixture, "the details show an item without changing it,
     CHECK(main.edFileType.Text() == "Key: \"ql.two\"");
 }
 
-TEST_CASE_FIXTURE(TEditorFixture, "a click on an item's glyph switches it; a press that wanders off does not") {
+TEST_CASE_FIXTURE(TEditorFixture,
+                  "a click on an item's glyph switches it; a press that wanders off does not") {
     TfrmMain& main = Start(StaticItems({{"a"}, {"b"}}));
     Choose(main.tvMenu, "a");
     const user::TSnapshot active{main.tvMenu};
@@ -112,7 +115,8 @@ TEST_CASE_FIXTURE(TEditorFixture, "a click on an item's glyph switches it; a pre
     CHECK(user::TSnapshot{main.tvMenu} == active);
 }
 
-TEST_CASE_FIXTURE(TEditorFixture, "dragging a static item reorders, moves or copies it, and the cursor says which") {
+TEST_CASE_FIXTURE(TEditorFixture,
+                  "dragging a static item reorders, moves or copies it, and the cursor says which") {
     RegisterDragCursors();
     TfrmMain& main = Start(StaticItems({{"a"}, {"b"}, {"c"}, {"x", "ql.two"}}));
     const struct {

@@ -2,8 +2,8 @@
 
 namespace {
 
-const std::string Sample =
-    DynamicItems({{"a"}, {"sub"}, {"b", "ql.one", 2}, {"sub2", "ql.one", 2}, {"c", "ql.one", 4}, {"x", "ql.two"}});
+const std::string Sample = DynamicItems(
+    {{"a"}, {"sub"}, {"b", "ql.one", 2}, {"sub2", "ql.one", 2}, {"c", "ql.one", 4}, {"x", "ql.two"}});
 
 } // namespace
 
@@ -34,7 +34,8 @@ TEST_CASE_FIXTURE(TEditorFixture, "submenus, separators and items go where the f
     CHECK(main.FDynamicMenu.FocusedItem()->Icon());
     user::DropFiles(main.tvXMenu, {"C:\\1.exe", "C:\\2.exe", BuiltFile("dist\\Quillon.exe")});
     CHECK(main.FDynamicMenu.FocusedItem()->Icon());
-    CHECK(Shown(main.tvXMenu) == "All files(tools(- Quillon 2001 context menu editor 1.exe 2.exe [Quillon.exe]))");
+    CHECK(Shown(main.tvXMenu) ==
+          "All files(tools(- Quillon 2001 context menu editor 1.exe 2.exe [Quillon.exe]))");
 }
 
 TEST_CASE_FIXTURE(TEditorFixture, "a submenu is dragged with all it holds, but never into itself") {
@@ -73,7 +74,8 @@ TEST_CASE_FIXTURE(TEditorFixture, "a submenu takes its entries along: to another
     CHECK(Shown(main.tvXMenu) == "One(a) Two(x [sub](b sub2(c)))");
 }
 
-TEST_CASE_FIXTURE(TEditorFixture, "a rebuild keeps collapsed nodes collapsed, and the tree where it was scrolled to") {
+TEST_CASE_FIXTURE(TEditorFixture,
+                  "a rebuild keeps collapsed nodes collapsed, and the tree where it was scrolled to") {
     std::vector<TStoredItem> items{{"sub"}, {"inside", "ql.one", 1}};
     for (int n = 0; n < 40; ++n)
         items.push_back({Format("i%d", n)});
