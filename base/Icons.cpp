@@ -2,12 +2,9 @@
 
 #include <shellapi.h>
 
-std::optional<TIconPair> ExtractIcons(const std::string& fileName, int index) {
-    HICON large = nullptr;
-    HICON small = nullptr;
-    const UINT count = ExtractIconExA(fileName.c_str(), index, &large, &small, 1);
-    TIconPair icons{TIcon{large}, TIcon{small}};
-    if (count != 1 && count != 2)
-        return std::nullopt;
-    return icons;
+// Asking for both sizes at once takes longer, and Wine then makes the small icon out of the large one.
+TIcon ExtractSizedIcon(const std::string& fileName, int index, bool small) {
+    HICON icon = nullptr;
+    ExtractIconExA(fileName.c_str(), index, small ? nullptr : &icon, small ? &icon : nullptr, 1);
+    return TIcon{icon};
 }

@@ -3,13 +3,7 @@
 
 #include "base/Handles.h"
 
-#include <optional>
 #include <string>
 
-struct TIconPair {
-    TIcon Large;
-    TIcon Small; // either may be missing
-};
-
-// Both sizes of one icon; a negative index names a resource id. Nothing when the file has no such icon.
-std::optional<TIconPair> ExtractIcons(const std::string& fileName, int index);
+// One icon in one size; a negative index names a resource id. Empty when the file has no such icon.
+TIcon ExtractSizedIcon(const std::string& fileName, int index, bool small);

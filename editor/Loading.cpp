@@ -13,7 +13,6 @@ TfrmLoading::TfrmLoading() : TForm{"Loading...", {377, 69}, fbsNone}, FSavedTitl
     Panel1.Gradient.Set(gtHorzSplit, clBtnFace, clWindow);
     lblLoading.ShowAccelChar = false;
 
-    Application.ShowTaskbarEntry(true);
     StayOnTop();
     Show();
     Repaint();
@@ -29,6 +28,7 @@ TfrmLoading::~TfrmLoading() {
 
 void TfrmLoading::SetStartingTitle() {
     Application.SetTitle(Format("%s starting...", FSavedTitle));
+    Application.ShowTaskbarEntry(true);
 }
 
 void SetLoadingStatus(const std::string& text) {

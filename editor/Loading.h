@@ -12,7 +12,8 @@ public:
     TfrmLoading();
     ~TfrmLoading() override;
 
-    // For as long as this window lives, the application's title says that it is starting.
+    // For as long as this window lives, the application's title, on the taskbar too, says that it is
+    // starting.
     void SetStartingTitle();
 
     TGradientPanel Panel1{*this, {0, 0, 377, 69}, bvRaised, bvLowered};

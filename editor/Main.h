@@ -125,8 +125,8 @@ public:
 
     TGradientPanel GradientPanel5{*this, {0, 0, 585, 65}};
     TImage         Image5      {GradientPanel5, 8, 10, IDI_QUILLON};
-    TLabel         Label10     {GradientPanel5, 48, 9, "Context menu items management utility", {.Bold = true}};
-    TLabel         lblTabDescr {GradientPanel5, {48, 26, 420, 39}};
+    TLabel         Label10     {GradientPanel5, 48, 7, "Context menu items management utility", {.Bold = true}};
+    TLabel         lblTabDescr {GradientPanel5, {48, 23, 420, 40}};
     TSpeedButton   SpeedButton3{GradientPanel5, {472, 6, 109, 24},  ilMain, imgAbout, "About", "Show info on this stuff"};
     TSpeedButton   spbBugs     {GradientPanel5, {472, 33, 109, 24}, ilMain, imgBugs, "Registry Bugs !",
                                 "Display registry bugs detected"};

@@ -60,14 +60,11 @@ bool CanBeFound(const std::string& file) {
 }
 
 TIcon ExtractEitherSize(const TIconLocation& location, bool preferSmall) {
-    auto icons = ExtractIcons(location.File, location.Index);
+    for (const bool small : {preferSmall, !preferSmall})
+        if (TIcon icon = ExtractSizedIcon(location.File, location.Index, small))
+            return icon;
     // Some shells take the index -1 for the question how many icons there are.
-    if (icons && !icons->Large && !icons->Small && location.Index == -1)
-        icons = ExtractIcons(location.File, 0);
-    if (!icons)
-        return {};
-    const bool small = preferSmall ? icons->Small != nullptr : icons->Large == nullptr;
-    return std::move(small ? icons->Small : icons->Large);
+    return location.Index == -1 ? ExtractEitherSize({location.File, 0}, preferSmall) : nullptr;
 }
 
 int AddPlaceholder(TImageList& images) {
@@ -85,10 +82,12 @@ void CheckIconAdded(int index) {
 } // namespace
 
 TIcon ExtractFileIcon(const std::string& fileName, int index, bool small) {
-    auto icons = ExtractIcons(fileName, index);
-    if (!icons)
+    TIcon icon = ExtractSizedIcon(fileName, index, small);
+    if (!icon && !small)
+        icon = ExtractSizedIcon(fileName, index, true);
+    if (!icon)
         throw Exception{LoadStr(IDS_ICON_EXTRACTION_FAILED)};
-    return std::move(small || !icons->Large ? icons->Small : icons->Large);
+    return icon;
 }
 
 TIcon LoadIconFromLocation(const TFileType& type, const std::string& location, bool preferSmall,

@@ -4,8 +4,7 @@
 #include "base/Handles.h"
 #include "model/FileTypes.h"
 
-// Raises when the file has no icon at that index. A large icon does not stand in for a small one:
-// the result may be empty.
+// Raises when the file has no icon at that index. A small icon may stand in for a large one.
 TIcon ExtractFileIcon(const std::string& fileName, int index, bool small);
 
 // The icon that a type's IconLocation, or a text like it, names; empty when it cannot be had.

@@ -8,7 +8,7 @@ namespace {
 
 TIcon RetrieveIcon(TFileDebug& debug, const std::string& fileName, int index) {
     TTrace trace{debug, "Call to RetrieveIcon(FileName=\"%s\", idx=%d, SmallIcon=True)", fileName, index};
-    TIcon icon = ExtractIcons(fileName, index).value_or(TIconPair{}).Small;
+    TIcon icon = ExtractSizedIcon(fileName, index, true);
     trace.Exit(reinterpret_cast<UINT_PTR>(icon.get()));
     return icon;
 }

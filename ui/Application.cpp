@@ -12,6 +12,12 @@ public:
         : TWinControl{nullptr, {}, {.Style = WS_POPUP, .ExStyle = WS_EX_APPWINDOW}, title} {
         SetProgramIcon(Handle());
     }
+
+private:
+    // Closing the taskbar entry must not destroy the window.
+    LRESULT WndProc(const TMessage& message) override {
+        return message.Id == WM_CLOSE ? 0 : TWinControl::WndProc(message);
+    }
 };
 
 bool IsKeyMessage(const MSG& message) {

@@ -82,9 +82,9 @@ void TControl::SetToolTip(std::string text) {
     UpdateToolTip();
 }
 
-void TControl::UpdateToolTip() {
+void TControl::UpdateToolTip(bool offered) {
     if (!FToolTip.empty())
-        FParent->PlaceToolTip(*this, FVisible ? FToolTip : "");
+        FParent->PlaceToolTip(*this, FVisible && offered ? FToolTip : "");
 }
 
 TGraphicControl::TGraphicControl(TWinControl& parent, const TBounds& bounds, std::string text)

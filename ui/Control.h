@@ -110,7 +110,7 @@ protected:
 private:
     friend class TWinControl;
 
-    void UpdateToolTip();
+    void UpdateToolTip(bool offered = true);
 
     TWinControl* FParent;
     TBounds FBounds;

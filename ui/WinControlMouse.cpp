@@ -75,6 +75,10 @@ bool TWinControl::RouteButtonDown(TMouseButton button, POINT point) {
     SetCapture(FHandle);
     FCaptured = graphic;
     FCapturedButton = button;
+
+    // The press may open a menu, which a tooltip that is still to come would cover.
+    graphic->UpdateToolTip(false);
+    const Finally restore{[graphic] { graphic->UpdateToolTip(); }};
     graphic->MouseDown(button, Within(*graphic, point));
     return true;
 }

@@ -71,6 +71,8 @@ make_template() (
     rm -f "$WINEPREFIX/wineserver"
     # The links to the user's Desktop, Documents and so on become plain folders.
     find "$WINEPREFIX/drive_c/users" -type l -exec sh -c 'rm "$1" && mkdir "$1"' sh {} \;
+    # Debian's Wine does not find its own fonts, whose metrics are those of Windows'.
+    ln -s /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts"
     trap - EXIT
     mv "$WINEPREFIX" "$wine_home/template"
 )

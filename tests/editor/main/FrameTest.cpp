@@ -39,10 +39,9 @@ TEST_CASE_FIXTURE(TEditorFixture,
         CHECK(log[2] == LoadStr(IDS_INVALID_CHECKED));
     }
     SUBCASE("a verb that cannot be restored, and a log that cannot be written") {
-        Keys.Add("ql.one\\shell");
-        const TRestrictedKey shell{HKEY_CLASSES_ROOT, "ql.one\\shell"};
+        const std::string tooLongForAKey(300, 'x');
         const auto log = DenyWriting(Folder / "log.txt");
-        Start(StaticItems({{"a"}, {"b", "ql.gone"}}) + dynamic);
+        Start(StaticItems({{tooLongForAKey}, {"b", "ql.gone"}}) + dynamic);
         CHECK(Boxes.TakeTexts() ==
               TStrings{"Registry operation error.", "Cannot create file \"" + Folder / "log.txt\"."});
     }

@@ -82,8 +82,8 @@ TEST_CASE("of several starts at once exactly one runs, and a later start brings 
     REQUIRE(starts.size() == 1);
 
     const HWND main = starts[0]->WaitForWindow(Title);
-    SendMessageA(main, WM_SYSCOMMAND, SC_MINIMIZE, 0);
-    REQUIRE(IsIconic(main));
+    PostMessageA(main, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    REQUIRE(WaitUntil([&] { return IsIconic(main); }));
     CHECK(TProcess{Editor}.WaitForExit() == 0u);
     CHECK(WaitUntil([&] { return !IsIconic(main); }));
 }

@@ -49,8 +49,9 @@ TEST_CASE_FIXTURE(TEditorFixture, "a submenu is dragged with all it holds, but n
     DragAndDrop(main.tvXMenu, "x", "b");
     CHECK(Shown(main.tvXMenu) == "One(sub(a [x] b sub2(c)))");
 
+    user::Drag(At(main.tvXMenu, "sub2"), At(main.tvXMenu, "One"));
     const user::TKeyHeld ctrl{VK_CONTROL};
-    DragAndDrop(main.tvXMenu, "sub2", "One");
+    user::ReleaseButton();
     CHECK(Shown(main.tvXMenu) == "One([sub2](c) sub(a x b sub2(c)))");
 }
 

@@ -26,6 +26,11 @@ void SendMove(POINT point) {
     const auto scaled = [](int at, int metric) { return (at * 0x10000 + 0x8000) / GetSystemMetrics(metric); };
     mouse_event(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, scaled(point.x, SM_CXSCREEN),
                 scaled(point.y, SM_CYSCREEN), 0, 0);
+
+    // The X server answers a move with the state of its own keyboard, which would undo the modifier of a
+    // later stroke. After two round trips to it, that answer is there for the next Settle to take.
+    for (int trip = 0; trip < 2; ++trip)
+        GetPixel(TWindowDC{}, 0, 0);
 }
 
 void SendKey(UINT key, bool down) {

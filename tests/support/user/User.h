@@ -36,6 +36,7 @@ void Press(UINT key);
 void Press(UINT modifier, UINT key);
 void Type(std::string_view text);
 
+// Under Wine a move of the mouse releases it.
 class [[nodiscard]] TKeyHeld : NonCopyable {
 public:
     explicit TKeyHeld(UINT key);
