@@ -145,8 +145,6 @@ private:
 template <class Item>
 class TSortedCollection : public TCollection<Item> {
 public:
-    bool Sorted() const { return FSorted; }
-
     void SetSorted(bool value) {
         if (value && !FSorted)
             this->QuickSort(0, this->Count() - 1);

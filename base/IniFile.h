@@ -29,7 +29,9 @@ public:
     // A name without a folder lies in the Windows directory.
     explicit TIniFile(std::string fileName) : FFileName{std::move(fileName)} {}
 
-    TIniSection ReadSection(std::string_view section) const { return {FFileName, section}; }
+    const std::string& FileName() const { return FFileName; }
+    // Empty when the file cannot be read.
+    TIniSection ReadSection(std::string_view section) const { return {ReadIniContent(FFileName), section}; }
 
     // Both write everything, or raise and leave the file as it was; other sections stay untouched.
     // The first drops the section's old keys (without values, the section), the second keeps

@@ -1,6 +1,8 @@
 #include "base/IniSection.h"
 
+#include "base/Exception.h"
 #include "base/Files.h"
+#include "base/Format.h"
 #include "base/IniText.h"
 #include "base/Strings.h"
 
@@ -15,8 +17,7 @@ std::string ini_text::ResolveFileName(const std::string& fileName) {
 
 namespace {
 
-std::string ReadAsAnsi(const std::string& fileName) {
-    std::string file = ReadWholeFile(ResolveFileName(fileName)).value_or("");
+std::string AsAnsi(std::string file) {
     if (file.starts_with(Utf16Mark))
         return FromWide(Utf16Text(file));
     if (file.starts_with(Utf8Mark))
@@ -42,7 +43,15 @@ std::string_view TrailingDigits(std::string_view key) {
 } // namespace
 
 TIniContent ReadIniContent(const std::string& fileName) {
-    return std::make_shared<const std::string>(ReadAsAnsi(fileName));
+    return std::make_shared<const std::string>(AsAnsi(ReadWholeFile(ResolveFileName(fileName)).value_or("")));
+}
+
+TIniContent LoadIniContent(const std::string& fileName) {
+    const std::string path = ResolveFileName(fileName);
+    auto file = ReadWholeFile(path);
+    if (!file && FileExists(path))
+        throw Exception{Format("Unable to read %s", fileName)};
+    return std::make_shared<const std::string>(AsAnsi(std::move(file).value_or("")));
 }
 
 TIniSection::TIniSection(TIniContent content, std::string_view section) : FContent{std::move(content)} {

@@ -11,17 +11,18 @@
 #include <vector>
 
 // The whole of an INI file, in the ANSI code page. A name without a folder lies in the Windows
-// directory. A file that is missing or cannot be read is empty.
+// directory, and a missing file is empty.
 using TIniContent = std::shared_ptr<const std::string>;
+// A file that cannot be read is empty too.
 TIniContent ReadIniContent(const std::string& fileName);
+// For those who will write back what they read: such a file raises.
+TIniContent LoadIniContent(const std::string& fileName);
 
 class TIniSection : NonCopyable {
 public:
     static constexpr size_t MaxValueLength = 2047;
 
     TIniSection(TIniContent content, std::string_view section);
-    TIniSection(const std::string& fileName, std::string_view section)
-        : TIniSection{ReadIniContent(fileName), section} {}
 
     std::string ReadString(std::string_view key, std::string_view fallback = {}) const;
     // The same without a copy: a part of the content, or of the fallback.

@@ -1,6 +1,7 @@
 #include "base/Registry.h"
 
 #include "base/Format.h"
+#include "base/Platform.h"
 
 #include <algorithm>
 
@@ -21,15 +22,88 @@ bool NamesASubkey(std::string_view path) {
     }
 }
 
+using TKeyHandle = TOwnedHandle<HKEY, RegCloseKey>;
+
+// Windows NT keeps its names and texts in UTF-16, for which Windows 95 has no functions.
+template <class Char>
+constexpr auto ForChar(auto ansi, auto wide) {
+    if constexpr (std::same_as<Char, char>)
+        return ansi;
+    else
+        return wide;
+}
+
+template <class Char>
+LONG Open(HKEY parent, const std::basic_string<Char>& path, DWORD options, REGSAM access, TKeyHandle& key) {
+    HKEY opened = nullptr;
+    const LONG result =
+        ForChar<Char>(RegOpenKeyExA, RegOpenKeyExW)(parent, path.c_str(), options, access, &opened);
+    key.reset(result == ERROR_SUCCESS ? opened : nullptr);
+    return result;
+}
+
+template <class Char>
+std::vector<std::basic_string<Char>> SubkeyNames(HKEY key) {
+    std::vector<std::basic_string<Char>> names;
+    for (DWORD index = 0;; ++index) {
+        Char name[1024];
+        DWORD length = std::size(name);
+        if (ForChar<Char>(RegEnumKeyExA, RegEnumKeyExW)(key, index, name, &length, nullptr, nullptr, nullptr,
+                                                        nullptr) != ERROR_SUCCESS)
+            return names;
+        // No path reaches a key with a zero in its name.
+        if (length > 0 && std::char_traits<Char>::length(name) >= length)
+            names.emplace_back(name);
+    }
+}
+
+template <class Char>
+std::basic_string<Char> QueryString(HKEY key, const std::string& name, const Char* nativeName) {
+    std::basic_string<Char> data(MAX_PATH, Char{});
+    for (;;) {
+        DWORD type = REG_NONE;
+        DWORD size = data.size() * sizeof(Char);
+        const LONG result = ForChar<Char>(RegQueryValueExA, RegQueryValueExW)(
+            key, nativeName, nullptr, &type, reinterpret_cast<BYTE*>(data.data()), &size);
+        if (result == ERROR_FILE_NOT_FOUND)
+            return {};
+        if (result == ERROR_MORE_DATA) {
+            data.resize(std::max<size_t>(size / sizeof(Char), data.size() * 2));
+            continue;
+        }
+        if (result != ERROR_SUCCESS)
+            throw ERegistryException{Format("Failed to get data for '%s'", name)};
+        if (type != REG_SZ && type != REG_EXPAND_SZ)
+            throw ERegistryException{Format("Invalid data type for '%s'", name)};
+
+        // The stored data may lack its terminator, or go on behind it.
+        data.resize(size / sizeof(Char));
+        return data.c_str();
+    }
+}
+
 // Opening such a key opens its target, which may lie anywhere.
-bool IsSymbolicLink(HKEY parent, const char* path) {
-    HKEY key = nullptr;
-    if (RegOpenKeyExA(parent, path, REG_OPTION_OPEN_LINK, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
-        return false;
-    const TOwnedHandle<HKEY, RegCloseKey> owned{key};
+template <class Char>
+bool IsSymbolicLink(HKEY parent, const std::basic_string<Char>& path) {
+    TKeyHandle key;
     DWORD type = REG_NONE;
-    RegQueryValueExA(key, "SymbolicLinkValue", nullptr, &type, nullptr, nullptr);
+    if (Open(parent, path, REG_OPTION_OPEN_LINK, KEY_QUERY_VALUE, key) == ERROR_SUCCESS)
+        RegQueryValueExA(key.get(), "SymbolicLinkValue", nullptr, &type, nullptr, nullptr);
     return type == REG_LINK;
+}
+
+// Windows NT deletes only keys without subkeys. Stops at the first key that stays.
+template <class Char>
+bool DeleteBranch(HKEY parent, const std::basic_string<Char>& path) {
+    if (IsSymbolicLink(parent, path))
+        return false;
+    TKeyHandle key;
+    if (const LONG result = Open(parent, path, 0, KEY_READ | KEY_WRITE | DELETE, key); !key)
+        return result == ERROR_FILE_NOT_FOUND;
+    for (const auto& name : SubkeyNames<Char>(key.get()))
+        if (!DeleteBranch(key.get(), name))
+            return false;
+    return ForChar<Char>(RegDeleteKeyA, RegDeleteKeyW)(parent, path.c_str()) == ERROR_SUCCESS;
 }
 
 } // namespace
@@ -62,16 +136,10 @@ bool TRegistry::KeyExists(const std::string& path) const {
 }
 
 bool TRegistry::DeleteKey(const std::string& path) const {
-    if (!FKey || !NamesASubkey(Relative(path)) || IsSymbolicLink(FKey, Relative(path)))
+    const std::string relative = Relative(path);
+    if (!FKey || !NamesASubkey(relative))
         return false;
-
-    // Windows NT deletes only keys without subkeys.
-    if (const TRegistry key = TRegistry{FKey, KEY_READ | KEY_WRITE | DELETE}.OpenKey(path)) {
-        for (const std::string& name : key.KeyNames())
-            if (!key.DeleteKey(name))
-                return false;
-        RegDeleteKeyA(FKey, Relative(path));
-    }
+    IsWindowsNT() ? DeleteBranch(FKey, ToWide(relative)) : DeleteBranch(FKey, relative);
     return !KeyExists(path);
 }
 
@@ -91,41 +159,30 @@ bool TRegistry::DeleteKeyIfEmpty(const std::string& path) const {
 }
 
 TStrings TRegistry::KeyNames() const {
+    if (!IsWindowsNT())
+        return SubkeyNames<char>(FKey);
     TStrings names;
-    for (DWORD index = 0;; ++index) {
-        char name[1024];
-        DWORD length = sizeof name;
-        if (RegEnumKeyExA(FKey, index, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
-            return names;
-        names.emplace_back(name);
-    }
+    for (const std::wstring& name : SubkeyNames<wchar_t>(FKey))
+        if (auto ansi = ExactAnsi(name))
+            names.push_back(std::move(*ansi));
+    return names;
+}
+
+bool TRegistry::HasSubKeys() const {
+    DWORD subkeys = 0;
+    RegQueryInfoKeyA(FKey, nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, nullptr, nullptr, nullptr,
+                     nullptr, nullptr);
+    return subkeys > 0;
 }
 
 std::string TRegistry::ReadString(const std::string& name) const {
-    if (!FKey)
-        return {};
+    return FKey ? QueryString(FKey, name, name.c_str()) : "";
+}
 
-    std::string data(MAX_PATH, '\0');
-    for (;;) {
-        DWORD type = REG_NONE;
-        DWORD size = data.size();
-        const LONG result =
-            RegQueryValueExA(FKey, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(data.data()), &size);
-        if (result == ERROR_FILE_NOT_FOUND)
-            return {};
-        if (result == ERROR_MORE_DATA) {
-            data.resize(std::max<size_t>(size, data.size() * 2));
-            continue;
-        }
-        if (result != ERROR_SUCCESS)
-            throw ERegistryException{Format("Failed to get data for '%s'", name)};
-        if (type != REG_SZ && type != REG_EXPAND_SZ)
-            throw ERegistryException{Format("Invalid data type for '%s'", name)};
-
-        // The stored data may lack its terminator, or go on behind it.
-        const std::string_view stored{data.data(), size};
-        return std::string{stored.substr(0, stored.find('\0'))};
-    }
+std::optional<std::string> TRegistry::ReadExactString(const std::string& name) const {
+    if (!FKey || !IsWindowsNT())
+        return ReadString(name);
+    return ExactAnsi(QueryString(FKey, name, ToWide(name).c_str()));
 }
 
 void TRegistry::WriteString(const std::string& name, const std::string& value) const {

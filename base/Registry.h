@@ -36,12 +36,17 @@ public:
     // The same, but only for a key that holds neither subkeys nor values.
     bool DeleteKeyIfEmpty(const std::string& path) const;
 
-    // In the registry's own order.
+    // In the registry's own order. A name that the code page cannot spell is left out: converted,
+    // it would open another key or none.
     TStrings KeyNames() const;
+    // Those count here too.
+    bool HasSubKeys() const;
 
     // An empty name means the default value. A missing value reads as empty; one that is no
     // string or cannot be read raises ERegistryException, and so does a failed write.
     std::string ReadString(const std::string& name = {}) const;
+    // For a value that names a key or a file: nothing when the code page cannot spell it.
+    std::optional<std::string> ReadExactString(const std::string& name = {}) const;
     void WriteString(const std::string& name, const std::string& value) const;
     bool DeleteValue(const std::string& name) const;
 

@@ -116,6 +116,11 @@ std::string FromWide(std::wstring_view text, UINT codePage) {
     return narrow;
 }
 
+std::optional<std::string> ExactAnsi(std::wstring_view text) {
+    std::string ansi = FromWide(text);
+    return ToWide(ansi) == text ? std::optional{std::move(ansi)} : std::nullopt;
+}
+
 SYSTEMTIME Now() {
     SYSTEMTIME time;
     GetLocalTime(&time);

@@ -44,6 +44,8 @@ int StrToIntDef(std::string_view text, int fallback);
 
 std::wstring ToWide(std::string_view text, UINT codePage = CP_ACP);
 std::string FromWide(std::wstring_view text, UINT codePage = CP_ACP);
+// Nothing for a text that the code page cannot spell: FromWide would put "?" or a look-alike in it.
+std::optional<std::string> ExactAnsi(std::wstring_view text);
 
 // In the user's long time format, and with the short date before it.
 SYSTEMTIME Now();

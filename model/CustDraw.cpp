@@ -21,7 +21,7 @@ Number Read(const TIniSection& section, const char* key, Number fallback) {
 } // namespace
 
 TCustomDrawnMenuInfo::TCustomDrawnMenuInfo(const std::string& fileName)
-    : TCustomDrawnMenuInfo{fileName, ReadIniContent(fileName)} {}
+    : TCustomDrawnMenuInfo{fileName, LoadIniContent(fileName)} {}
 
 TCustomDrawnMenuInfo::TCustomDrawnMenuInfo(std::string fileName, TIniContent content)
     : FFileName{std::move(fileName)} {
@@ -41,7 +41,7 @@ void TCustomDrawnMenuInfo::Changed() {
 }
 
 void TCustomDrawnMenuInfo::Load() {
-    ReadSettings(ReadIniContent(FFileName));
+    ReadSettings(LoadIniContent(FFileName));
     Changed();
     SetModified(false);
 }

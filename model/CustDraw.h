@@ -49,7 +49,8 @@ public:
     TNotifyEvent OnChange;   // the settings changed outside an update
     TNotifyEvent OnModified; // Modified was set, be it to the value that it had
 
-    // Both load at once; the second is for a file that has just been read.
+    // Both load at once. The first raises when the file is there but cannot be read; the second is
+    // for a file that has just been read.
     explicit TCustomDrawnMenuInfo(const std::string& fileName);
     TCustomDrawnMenuInfo(std::string fileName, TIniContent content);
 

@@ -134,6 +134,11 @@ TCustomMenuItems& TCustomMenu::InsertionTarget() const {
 
 void TCustomMenu::LoadFromIni(const TIniFile& ini, std::string_view section) {
     CheckFileTypes();
+    if (std::exchange(FFirstLoad, false))
+        FUnreadFile = ini.FileName();
+    const TIniSection stored{LoadIniContent(ini.FileName()), section};
+    FUnreadFile.reset();
+
     const Finally settle{[this] {
         MarkUnmodified();
         Focus(Categories().Empty() ? nullptr : &Categories()[0]);
@@ -145,11 +150,13 @@ void TCustomMenu::LoadFromIni(const TIniFile& ini, std::string_view section) {
     }};
     FLog.clear();
     Categories().Clear();
-    ReadItems(ini.ReadSection(section));
+    ReadItems(stored);
 }
 
 void TCustomMenu::SaveToIni(const TIniFile& ini, std::string_view section) {
     CheckFileTypes();
+    if (ini.FileName() == FUnreadFile)
+        throw Exception{Format(LoadStr(IDS_STORED_MENU_UNREAD), ini.FileName())};
     FLog.clear();
     ini.ReplaceSection(section, WriteItems());
     MarkUnmodified();

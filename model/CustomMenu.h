@@ -100,9 +100,11 @@ public:
     void SetModified(bool value) { FModified = value; }
 
     // Replaces all items, with one notice, and focuses the first category. After an error the menu
-    // holds what was read; either way it is not modified.
+    // holds what was read; either way it is not modified. A file that is there but cannot be read
+    // raises before anything changes.
     void LoadFromIni(const TIniFile& ini, std::string_view section);
-    // After an error the stored section and the modified flags are as they were.
+    // After an error the stored section and the modified flags are as they were. A menu whose first
+    // file could not be read is not saved over the items in it, until a load has succeeded.
     void SaveToIni(const TIniFile& ini, std::string_view section);
 
 protected:
@@ -129,6 +131,8 @@ private:
     TFileTypeLink FLink;
     TAdvStringList FLog;
     bool FModified = false;
+    bool FFirstLoad = true;
+    std::optional<std::string> FUnreadFile;
 };
 
 // The keys of one stored item end in its number.

@@ -1,6 +1,6 @@
 #include "model/DynamicMenu.h"
 
-#include "model/FileIcons.h"
+#include "base/Icons.h"
 
 namespace {
 
@@ -121,13 +121,14 @@ void TDynamicMenuItem::SetIconIndex(int value) {
     if (value == FIconIndex)
         return;
     FIcon.reset();
-    try {
-        if (value >= 0 && !FIconFile.empty())
-            FIcon = ExtractFileIcon(FIconFile, value, true);
-    } catch (const Exception&) {
+    if (value >= 0 && !FIconFile.empty() && !ExtractItemIcon(value))
         return;
-    }
     SetProperty(FIconIndex, value);
+}
+
+bool TDynamicMenuItem::ExtractItemIcon(int index) {
+    FIcon = ExtractSizedIcon(FIconFile, index, true);
+    return FIcon != nullptr;
 }
 
 std::unique_ptr<TTreeItem> TDynamicMenuItem::NewOfSameClass() const {
@@ -194,7 +195,7 @@ void TDynamicMenu::ReadItems(const TIniSection& section) {
         if (parent == byNumber.end() || typeKey.empty())
             continue;
 
-        TDynamicMenuItems& collection = CollectionFor(parent->second, typeKey);
+        TDynamicMenuItems& collection = FindParentCollection(parent->second, typeKey);
         const bool submenu = section.ReadInteger(key("Submenu"), 0) == 1;
         TDynamicMenuItem& item = submenu ? collection.AddSubmenu() : collection.AddMenuItem();
         ReadValues(item, section, key);
@@ -205,7 +206,8 @@ void TDynamicMenu::ReadItems(const TIniSection& section) {
 
 // An item's own type outweighs its place: with another type than its submenu's, or with an
 // unknown one, it leaves the submenu.
-TDynamicMenuItems& TDynamicMenu::CollectionFor(const TDynamicMenuItem* parent, const std::string& typeKey) {
+TDynamicMenuItems& TDynamicMenu::FindParentCollection(const TDynamicMenuItem* parent,
+                                                      const std::string& typeKey) {
     if (parent && !parent->MayHaveChildren())
         throw Exception{LoadStr(IDS_SUBITEM_OF_ITEM)};
     if (parent && parent->GetFileType() == FileTypes()->FindByKey(typeKey))

@@ -30,6 +30,8 @@ public:
     void Assign(const TTreeItem& source) override;
 
 private:
+    bool ExtractItemIcon(int index);
+
     std::string FHint;
     std::string FIconFile;
     TIcon FIcon;
@@ -81,5 +83,5 @@ public:
 private:
     void ReadItems(const TIniSection& section) override;
     TIniValues WriteItems() override;
-    TDynamicMenuItems& CollectionFor(const TDynamicMenuItem* parent, const std::string& typeKey);
+    TDynamicMenuItems& FindParentCollection(const TDynamicMenuItem* parent, const std::string& typeKey);
 };

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr char UnknownFileIcon[] = "shell32.dll,0";
 constexpr char EachFilesIcon[] = "%1";
 
 // An empty file whose name ends in `extension`; no name when it cannot be made.

@@ -4,6 +4,8 @@
 #include "base/Handles.h"
 #include "model/FileTypes.h"
 
+inline constexpr char UnknownFileIcon[] = "shell32.dll,0";
+
 // Raises when the file has no icon at that index. A small icon may stand in for a large one.
 TIcon ExtractFileIcon(const std::string& fileName, int index, bool small);
 

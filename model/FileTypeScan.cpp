@@ -1,5 +1,6 @@
 // TFileTypes::LoadFromRegistry: the scan of HKEY_CLASSES_ROOT.
 #include "base/Registry.h"
+#include "model/FileIcons.h"
 #include "model/FileTypes.h"
 
 #include <iterator>
@@ -46,14 +47,16 @@ private:
     }
 
     const TFileType& ReadClassKey(const std::string& name) {
-        const std::string description = ReadRequiredKey(name);
+        const std::string description =
+            ReadStringValue(name, [&] { return OpenRequiredKey(name).ReadString(); });
         TFileType* predefined = FTypes.FindByKey(name);
         TFileType& type = predefined ? *predefined : FTypes.Add(name);
         if (!description.empty())
             type.Description = description;
-        type.CurVer = ReadKey(name + "\\CurVer").value_or("");
+        type.CurVer = ReadName(name + "\\CurVer").value_or("");
 
-        if (const std::string icon = ReadKey(name + "\\DefaultIcon").value_or(type.IconLocation);
+        if (const std::string icon =
+                ReadName(name + "\\DefaultIcon", UnknownFileIcon).value_or(type.IconLocation);
             !icon.empty())
             type.IconLocation = icon;
         else if (const auto classIcon = ReadClassIcon(name))
@@ -62,15 +65,15 @@ private:
     }
 
     std::optional<std::string> ReadClassIcon(const std::string& typeKey) {
-        if (const auto classId = ReadKey(typeKey + "\\CLSID"))
+        if (const auto classId = ReadName(typeKey + "\\CLSID"))
             for (const char* subkey : {"\\DefaultIcon", "\\InProcServer32", "\\LocalServer32"})
-                if (auto location = ReadKey("CLSID\\" + *classId + subkey))
+                if (auto location = ReadName("CLSID\\" + *classId + subkey, UnknownFileIcon))
                     return location;
         return std::nullopt;
     }
 
     void ReadExtension(const std::string& extension) {
-        const std::string typeKey = ReadRequiredKey(extension);
+        const std::string typeKey = ReadName(OpenRequiredKey(extension), extension);
         if (TFileType* type = FTypes.FindByKey(typeKey))
             type->Extensions.push_back(extension);
         else if (!typeKey.empty() && !typeKey.starts_with("CLSID\\") && !Classes.KeyExists(typeKey))
@@ -118,19 +121,21 @@ private:
         return key;
     }
 
-    std::string ReadRequiredKey(const std::string& path) {
-        return ReadStringValue(OpenRequiredKey(path), path);
+    // A default value that names a key or a file. One that the code page cannot spell would be
+    // taken for another or called missing, so `standIn` takes its place.
+    std::string ReadName(const TRegistry& key, const std::string& path, const char* standIn = "") {
+        return ReadStringValue(path, [&] { return key.ReadExactString().value_or(standIn); });
     }
 
-    // The default value; nothing when the key does not open.
-    std::optional<std::string> ReadKey(const std::string& path) {
+    // Nothing when the key does not open.
+    std::optional<std::string> ReadName(const std::string& path, const char* standIn = "") {
         const TRegistry key = Classes.OpenKey(path);
-        return key ? std::optional{ReadStringValue(key, path)} : std::nullopt;
+        return key ? std::optional{ReadName(key, path, standIn)} : std::nullopt;
     }
 
-    std::string ReadStringValue(const TRegistry& key, const std::string& path) {
+    std::string ReadStringValue(const std::string& path, const std::function<std::string()>& read) {
         try {
-            return key.ReadString();
+            return read();
         } catch (const ERegistryException&) {
             FBugs.push_back({bkBadValueType, path, "", Format(LoadStr(IDS_BUG_VALUE_TYPE), "", path)});
             return {};

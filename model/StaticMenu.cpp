@@ -46,6 +46,10 @@ std::string TStaticMenuItem::KeyPath() const {
     return Format("\\%s\\shell\\%s", category->Key(), VerbName(Caption()));
 }
 
+bool TStaticMenuItem::KeyExists() const {
+    return Classes.KeyExists(KeyPath());
+}
+
 std::unique_ptr<TTreeItem> TStaticMenuItem::NewOfSameClass() const {
     return std::make_unique<TStaticMenuItem>();
 }
@@ -62,16 +66,15 @@ std::string TStaticMenuItem::Command() const {
 void TStaticMenuItem::WriteToRegistry() {
     if (!Checked())
         return;
-    const std::string path = KeyPath();
-    const TRegistry verb = CreateRequiredKey(Classes, path);
-    FStoreInfo.SetKey(path); // at once, so that a half-written verb is cleared away too
+    const TRegistry verb = CreateRequiredKey(Classes, KeyPath());
+    SetStored(); // at once, so that a half-written verb is cleared away too
     verb.WriteString("", Caption());
     CreateRequiredKey(verb, "command").WriteString("", Command());
 }
 
 void TStaticMenuItem::AdoptOrRestoreVerb() {
-    if (const std::string path = KeyPath(); Checked() && Classes.KeyExists(path))
-        FStoreInfo.SetKey(path);
+    if (Checked() && KeyExists())
+        SetStored();
     else
         WriteToRegistry();
 }
@@ -96,8 +99,13 @@ TStaticMenu::TStaticMenu(TFileTypes* types) : TCustomMenu{std::make_unique<TStat
 
 void TStaticMenu::DoDeleting(TTreeItem& item) {
     TCustomMenu::DoDeleting(item);
-    if (const auto* verb = dynamic_cast<TStaticMenuItem*>(&item); verb && verb->FStoreInfo.Stored())
-        FDeletedKeys.push_back(verb->FStoreInfo);
+    if (const auto* verb = dynamic_cast<TStaticMenuItem*>(&item))
+        QueueDeletion(*verb);
+}
+
+void TStaticMenu::QueueDeletion(const TStaticMenuItem& item) {
+    if (item.FStoreInfo.Stored())
+        FDeletedKeys.push_back(item.FStoreInfo);
 }
 
 void TStaticMenu::ReadItems(const TIniSection& section) {
@@ -146,7 +154,7 @@ std::vector<TStaticMenuItem*> TStaticMenu::AllItems() const {
 void TStaticMenu::ApplyToRegistry() {
     const std::vector<TStaticMenuItem*> items = AllItems();
     for (TStaticMenuItem* item : items)
-        item->FStoreInfo.DeleteKey();
+        item->DeleteStoredKey();
     FlushDeletions();
     for (TStaticMenuItem* item : items)
         item->WriteToRegistry();

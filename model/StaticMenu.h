@@ -30,6 +30,9 @@ public:
 private:
     friend class TStaticMenu;
 
+    bool KeyExists() const;
+    void SetStored() { FStoreInfo.SetKey(KeyPath()); }
+    void DeleteStoredKey() { FStoreInfo.DeleteKey(); }
     std::string Command() const;
     void WriteToRegistry();
     void AdoptOrRestoreVerb();
@@ -72,6 +75,7 @@ private:
 
     std::vector<TStaticMenuItem*> AllItems() const;
     void ApplyToRegistry();
+    void QueueDeletion(const TStaticMenuItem& item);
     void FlushDeletions();
     void RestoreVerbs();
 

@@ -10,11 +10,9 @@ namespace {
 constexpr std::string_view Placeholder = "%1";
 
 // The path in the ANSI code page, if that form still names the same file for any program.
-std::optional<std::string> ExactAnsi(std::wstring_view path) {
-    std::string ansi = FromWide(path);
-    if (path.empty() || ansi.size() >= MAX_PATH || ToWide(ansi) != path)
-        return std::nullopt;
-    return ansi;
+std::optional<std::string> AnsiPath(std::wstring_view path) {
+    auto ansi = ExactAnsi(path);
+    return ansi && !ansi->empty() && ansi->size() < MAX_PATH ? ansi : std::nullopt;
 }
 
 // A path of any length is accepted behind one of these prefixes.
@@ -44,8 +42,8 @@ std::optional<std::string> PassablePath(const std::wstring& selected) {
     // No name holds these characters: they are left from a conversion by whoever listed the files.
     if (path.find_first_of(L"\"*?") != path.npos)
         return std::nullopt;
-    const auto exact = ExactAnsi(path);
-    return exact ? exact : ExactAnsi(ShortPath(path));
+    const auto exact = AnsiPath(path);
+    return exact ? exact : AnsiPath(ShortPath(path));
 }
 
 // A backslash before the closing quote would escape it, unless it is doubled.

@@ -24,8 +24,8 @@ std::string CutToBytes(const std::string& text, size_t size) {
 } // namespace
 
 TQuillonMenu::TQuillonMenu(IUnknown* controller)
-    : TComObject{controller}, FIni{SettingsFileName}, FMenuInfo{FIni.FileName(), FIni.Content()},
-      FSelection{std::in_place, FDebug, nullptr, nullptr} {
+    : TComObject{controller}, FIni{SettingsFileName, ReadIniContent(SettingsFileName)},
+      FMenuInfo{FIni.FileName(), FIni.Content()}, FSelection{std::in_place, FDebug, nullptr, nullptr} {
     if (IniTextToBool(FIni.Section("Debug Options").ReadString("DebugLogging", "False")))
         FDebug.Open(GetServerDirectory() + "QLShlExt.log");
 }

@@ -43,7 +43,7 @@ void RegisterClassId() {
 bool UnregisterClassId() {
     const TRegistry classes{HKEY_CLASSES_ROOT, KEY_READ};
     return classes.DeleteKey(ServerKey()) &&
-           (!classes.OpenKey(ClassIdKey()).KeyNames().empty() || classes.DeleteKey(ClassIdKey()));
+           (classes.OpenKey(ClassIdKey()).HasSubKeys() || classes.DeleteKey(ClassIdKey()));
 }
 
 // Only administrators may change the list, and only a policy makes Explorer look at it.
@@ -96,7 +96,8 @@ void Register(const TStringList& classKeys) {
 } // namespace
 
 void TContextMenuFactory::UpdateRegistry(bool registering) {
-    TIniFile ini{SettingsFileName};
+    // Taken for empty, a file that cannot be read would leave the handler keys out, or behind.
+    TIniFile ini{SettingsFileName, LoadIniContent(SettingsFileName)};
     const TStringList classKeys = ReadClassKeys(ini);
     if (registering)
         Register(classKeys);

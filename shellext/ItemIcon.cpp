@@ -13,22 +13,23 @@ TIcon RetrieveIcon(TFileDebug& debug, const std::string& fileName, int index) {
     return icon;
 }
 
-} // namespace
-
-std::optional<TItemIcon> LoadItemIcon(TFileDebug& debug, const std::string& fileName, int index) {
-    const TIcon original = RetrieveIcon(debug, fileName, index);
-    if (!original)
-        return std::nullopt;
-
-    const int width = GetSystemMetrics(SM_CXMENUCHECK);
-    const int height = GetSystemMetrics(SM_CYMENUCHECK);
+std::optional<TItemIcon> IconToBitmaps(HICON original, int width, int height) {
     TItemIcon icon{{width, height},
-                   TIcon{static_cast<HICON>(CopyImage(original.get(), IMAGE_ICON, width, height, 0))},
+                   TIcon{static_cast<HICON>(CopyImage(original, IMAGE_ICON, width, height, 0))},
                    TBitmap{CreateCompatibleBitmap(TWindowDC{}, width, height)}};
     if (!icon.Icon || !icon.CheckBitmap)
         return std::nullopt;
     DrawItemIcon(TBitmapDC{icon.CheckBitmap.get()}, {0, 0, width, height}, icon, RGB(255, 255, 255));
     return icon;
+}
+
+} // namespace
+
+std::optional<TItemIcon> LoadItemIcon(TFileDebug& debug, const std::string& fileName, int index) {
+    const TIcon icon = RetrieveIcon(debug, fileName, index);
+    if (!icon)
+        return std::nullopt;
+    return IconToBitmaps(icon.get(), GetSystemMetrics(SM_CXMENUCHECK), GetSystemMetrics(SM_CYMENUCHECK));
 }
 
 // Blitting the icon's mask and colours would turn the soft edges of Windows XP's icons black.

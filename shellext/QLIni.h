@@ -9,9 +9,9 @@ namespace shellext {
 
 class TIniFile {
 public:
-    // Reads the file. A name without a folder lies in the Windows directory.
-    explicit TIniFile(std::string fileName)
-        : FFileName{std::move(fileName)}, FContent{ReadIniContent(FFileName)} {}
+    // `content` is the file as it has just been read.
+    TIniFile(std::string fileName, TIniContent content)
+        : FFileName{std::move(fileName)}, FContent{std::move(content)} {}
 
     const std::string& FileName() const { return FFileName; }
     const TIniContent& Content() const { return FContent; }

@@ -19,7 +19,8 @@ void TFileTypeComboBox::SelectFileType(const TFileType* type) {
 
 void TFileTypeComboBox::Accept(int row) {
     const TListRow& chosen = List().Rows()[row];
-    const bool another = chosen.Key != FKey; // two types may have the same description
+    // Two types may have the same description, and one type several extensions.
+    const bool another = chosen.Key != FKey || chosen.Caption != Text();
     Display(chosen.Caption, chosen.Key);
     if (another)
         OnChange();

@@ -4,7 +4,7 @@
 #include "model/controls/PopupFileTypes.h"
 #include "ui/ComboEdit.h"
 
-// Its OnChange fires only when the user chose another type than the one shown.
+// Its OnChange fires only when the user chose another type or text than the one shown.
 class TFileTypeComboBox : public TCustomComboEdit {
 public:
     TFileTypeComboBox(TWinControl& parent, const TBounds& bounds, TBorderStyle border = bsSingle);

@@ -50,7 +50,7 @@ TEST_CASE_FIXTURE(TReaderFixture, "odd files read as they do through Windows") {
     };
     for (const std::string& content : files) {
         const std::string path = NewFile(content);
-        const TIniSection section{path, "S"};
+        const TIniSection section{ReadIniContent(path), "S"};
         for (const char* key : {"a", "B", "c c", "missing"})
             for (const char* fallback : {"", "\"%1\""}) {
                 INFO("file ", Files, ", key ", std::string{key});
@@ -66,12 +66,13 @@ TEST_CASE_FIXTURE(TReaderFixture,
     const std::pair<std::string, int> cases[] = {{"-12", -12}, {"0x1F", 31}, {"$1f", 31}, {"\"5\"", 5},
                                                  {"0x", 7},    {"12abc", 7}, {"", 7},     {"2147483648", 7}};
     for (const auto& [text, number] : cases)
-        CHECK(TIniSection{NewFile("[S]\nn=" + text), "S"}.ReadInteger("n", 7) == number);
+        CHECK(TIniSection{ReadIniContent(NewFile("[S]\nn=" + text)), "S"}.ReadInteger("n", 7) == number);
 }
 
 TEST_CASE_FIXTURE(TReaderFixture, "the numbers of numbered keys are those that can be read") {
     const TIniSection section{
-        NewFile("[S]\nb3=\nA3=\na1=\na1=\na0=\na02=\nb2147483647=\na2147483648=\nab4=\na="), "S"};
+        ReadIniContent(NewFile("[S]\nb3=\nA3=\na1=\na1=\na0=\na02=\nb2147483647=\na2147483648=\nab4=\na=")),
+        "S"};
     CHECK(section.Numbers("a", 1, INT_MAX) == std::vector{1, 3});
     CHECK(section.Numbers("a", 0, 2) == std::vector{0, 1});
     CHECK(section.Numbers(1, INT_MAX) == std::vector{1, 3, 4, INT_MAX});

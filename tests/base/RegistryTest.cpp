@@ -20,6 +20,17 @@ TEST_CASE("DeleteKey removes a whole branch, and never a key further up") {
     CHECK(parent.KeyNames() == TStrings{"ab"});
 }
 
+TEST_CASE("keys that the code page cannot spell are not listed, but go with their branch") {
+    TClassKeys keys;
+    const TRegistry branch = keys.Add("ql.test");
+    for (const wchar_t* path : {L"\x416\\\x417\\deep", L"\x100", L"a\xFF3C"}) // read as "?", "A" and "a\"
+        AddWideKey(branch, path);
+    CHECK(branch.HasSubKeys());
+    keys.Add("ql.test\\caf\xE9");
+    CHECK(branch.KeyNames() == TStrings{"caf\xE9"});
+    CHECK(TRegistry{HKEY_CLASSES_ROOT}.DeleteKey("ql.test"));
+}
+
 TEST_CASE("DeleteKey does not follow a symbolic link out of its branch") {
     TClassKeys keys;
     keys.Add("ql.target\\precious");
@@ -59,6 +70,7 @@ TEST_CASE("strings of any length read safely, other types raise") {
         RegSetValueExW(key.Handle(), L"", 0, REG_SZ, reinterpret_cast<const BYTE*>(unterminated.data()),
                        length * 2);
         CHECK(key.ReadString() == std::string(length, 'x'));
+        CHECK(key.ReadExactString() == std::string(length, 'x'));
     }
     CHECK(key.ReadString("missing").empty());
 

@@ -132,6 +132,25 @@ TEST_CASE_FIXTURE(TDynamicFixture, "A damaged file neither hangs nor crashes, an
     CHECK_NOTHROW(Load());
 }
 
+TEST_CASE_FIXTURE(TDynamicFixture, "A file that cannot be read is not taken for an empty menu") {
+    const auto loadLocked = [&] {
+        const auto denied = DenyReading(Path);
+        CHECK_THROWS_WITH(Load(), ("Unable to read " + Path).c_str());
+    };
+    Store(Section({"Parent=0"}));
+    const std::string before = Stored();
+    loadLocked();
+    Add(Category(All), "new");
+    CHECK_THROWS(Save());
+    CHECK(Stored() == before);
+
+    Load();
+    Add(Category(All), "new");
+    loadLocked();
+    CHECK(Shape() == "*(1 new)");
+    CHECK_NOTHROW(Save());
+}
+
 TEST_CASE_FIXTURE(TDynamicFixture, "A failed save leaves the file and the modified flags as they were") {
     BuildSample();
     const std::string before = Stored();

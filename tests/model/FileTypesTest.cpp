@@ -149,6 +149,23 @@ TEST_CASE_FIXTURE(TScanFixture, "Broken entries are recorded, healthy ones never
             R"(1|qlstale|qlgone|File type "qlstale" ("Stale") refers to non-existing file type "qlgone")"});
 }
 
+TEST_CASE_FIXTURE(TScanFixture,
+                  "Names that the code page cannot spell neither stop a scan nor count as bugs") {
+    const TRegistry classes{HKEY_CLASSES_ROOT};
+    AddWideKey(classes, L"ql\x416");
+    const Finally remove{[] { RegDeleteKeyW(HKEY_CLASSES_ROOT, L"ql\x416"); }};
+    AddType("qlA");
+    AddWideKey(Keys.Add(".qlforeign"), L"", L"ql\x416");
+    AddWideKey(Keys.Add(".qlalike"), L"", L"ql\x100"); // converts to "qlA"
+    AddWideKey(Keys.Add("qlA"), L"CurVer", L"ql\x416");
+    AddWideKey(Keys.Add("qlA"), L"DefaultIcon", L"C:\\\x416.ico");
+    List.SetImages(&Images);
+    Scan();
+
+    CHECK(OurTypes() == TStrings{"qlA:.qlA"});
+    CHECK(OurBugs().empty());
+}
+
 TEST_CASE_FIXTURE(TScanFixture, "Registry strings of any length are read safely") {
     const std::string huge(100'000, 'x');
     AddType("qlhuge", huge);
@@ -301,7 +318,8 @@ TEST_CASE_FIXTURE(TScanFixture, "Categories follow their types through a rescan"
         CHECK_THROWS_WITH(List.SetActive(true), "Registry operation error");
         CHECK(lost.FileType() == &Type("qllost"));
         CHECK_FALSE(Types.FindByKey("qlz"));
-        CHECK(Types.Sorted());
+        for (int index = 1; index < Types.Count(); ++index)
+            CHECK(Types.Compare(index - 1, index) <= 0);
     }
     CHECK(kept.FileType() == &Type("qlkept"));
     CHECK_FALSE(menu.GetModified());

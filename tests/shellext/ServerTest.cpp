@@ -85,6 +85,15 @@ TEST_CASE_FIXTURE(TRegistrationFixture,
     }
 }
 
+TEST_CASE_FIXTURE(TRegistrationFixture,
+                  "while the settings cannot be read, the registration stays as it is") {
+    REQUIRE(RegisterExtension() == S_OK);
+    const auto denied = DenyReading(Settings.Path());
+    CHECK(RegisterExtension() == E_FAIL);
+    CHECK(UnregisterExtension() == E_FAIL);
+    CHECK(ClassKeyExists(Server));
+}
+
 TEST_CASE("the factory serves one class, and objects and locks keep the library loaded") {
     const TLibrary library{LoadLibraryA(BuiltExtension().c_str())};
     auto* const getClassObject = FindExport<decltype(DllGetClassObject)>(library.get(), "DllGetClassObject");

@@ -61,6 +61,10 @@ TKernelHandle DenyWriting(const std::string& fileName) {
     return OpenFileHandle(fileName, GENERIC_READ, FILE_SHARE_READ, OPEN_ALWAYS);
 }
 
+TKernelHandle DenyReading(const std::string& fileName) {
+    return OpenFileHandle(fileName, GENERIC_READ, 0, OPEN_EXISTING);
+}
+
 TClassKeys::~TClassKeys() {
     for (const std::string& path : FCreated)
         Classes.DeleteKey(path);
@@ -78,6 +82,11 @@ TRegistry TClassKeys::Add(const std::string& path, const std::string& value) {
     if (!value.empty())
         key.WriteString("", value);
     return key;
+}
+
+void AddWideKey(const TRegistry& parent, const std::wstring& path, const std::wstring& value) {
+    if (RegSetValueW(parent.Handle(), path.c_str(), REG_SZ, value.c_str(), 0) != ERROR_SUCCESS)
+        throw Exception{"Cannot create " + FromWide(path)};
 }
 
 bool ClassKeyExists(const std::string& path) {

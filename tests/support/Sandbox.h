@@ -37,6 +37,8 @@ public:
 
 // Keeps everybody from writing to a file. (The read-only attribute does not stop root.)
 [[nodiscard]] TKernelHandle DenyWriting(const std::string& fileName);
+// Nor may anybody read it.
+[[nodiscard]] TKernelHandle DenyReading(const std::string& fileName);
 
 // Keys below HKEY_CLASSES_ROOT. Those that did not exist before are deleted again.
 class TClassKeys : NonCopyable {
@@ -49,6 +51,9 @@ public:
 private:
     TStrings FCreated;
 };
+
+// For names and values that the ANSI code page cannot spell. An empty `path` means `parent` itself.
+void AddWideKey(const TRegistry& parent, const std::wstring& path, const std::wstring& value = {});
 
 bool ClassKeyExists(const std::string& path);
 std::string ClassKeyValue(const std::string& path, const std::string& name = {});
