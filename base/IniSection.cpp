@@ -27,7 +27,8 @@ std::string AsAnsi(std::string file) {
 
 // What follows the first header of the section. Only lines with a bracket are looked at.
 std::string_view TextAfterHeader(std::string_view text, std::string_view section) {
-    for (size_t bracket; (bracket = text.find('[')) != text.npos;) {
+    while (!text.empty()) {
+        const size_t bracket = std::find(text.begin(), text.end(), '[') - text.begin();
         text.remove_prefix(text.find_last_of("\r\n", bracket) + 1);
         if (const auto name = SectionName(TakeLine(text)); name && IsName(*name, section))
             return text;
@@ -61,8 +62,8 @@ TIniSection::TIniSection(TIniContent content, std::string_view section) : FConte
         const std::string_view line = TakeLine(text);
         if (SectionName(line))
             break;
-        if (const size_t equals = line.find('='); equals != line.npos)
-            FEntries.push_back({Trim(line.substr(0, equals)), Trim(line.substr(equals + 1))});
+        if (const auto equals = std::ranges::find(line, '='); equals != line.end())
+            FEntries.push_back({Trim<char>({line.begin(), equals}), Trim<char>({equals + 1, line.end()})});
     }
     BuildIndex();
 }

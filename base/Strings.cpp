@@ -22,10 +22,6 @@ std::string LoadStr(UINT id) {
     return {buffer, static_cast<size_t>(length)};
 }
 
-bool SameText(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
-}
-
 int AnsiCompareStr(std::string_view a, std::string_view b) {
     return CompareInLocale(a, b, 0);
 }

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,7 +19,9 @@ constexpr char AsciiLower(char c) {
 }
 
 // Equal but for the case of ASCII letters.
-bool SameText(std::string_view a, std::string_view b);
+constexpr bool SameText(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char x, char y) { return x == y || AsciiLower(x) == AsciiLower(y); });
+}
 
 // The order of the user's locale, with and without regard to case: negative, 0 or positive.
 int AnsiCompareStr(std::string_view a, std::string_view b);

@@ -84,14 +84,14 @@ void MeasureXItem(const TXMenu& node, const TCustomDrawnSettings& look, MEASUREI
     const ScopedItemFont font{screen, look};
     const int indent = Bounded(look.TextIndent);
     const int arrowRoom = node.Children.empty() ? 0 : indent / 2;
-    item.itemWidth = std::max<int>(indent + CaptionSize(screen, node.Name).cx + arrowRoom, 0);
+    item.itemWidth = std::max<int>(indent + CaptionSize(screen, std::string{node.Name}).cx + arrowRoom, 0);
     item.itemHeight = GetSystemMetrics(SM_CYMENUSIZE);
 }
 
 void DrawXItem(const TXMenu& node, const TCustomDrawnSettings& look, const DRAWITEMSTRUCT& item) {
     const TItemColors colors = ColorsOf(look, item.itemState & ODS_SELECTED);
     const ScopedItemFont font{item.hDC, look};
-    DrawCaption(node.Name, Bounded(look.TextIndent), colors, item);
+    DrawCaption(std::string{node.Name}, Bounded(look.TextIndent), colors, item);
     if (node.Icon) {
         RECT column = item.rcItem;
         column.right = GetSystemMetrics(SM_CXMENUSIZE) - 1;

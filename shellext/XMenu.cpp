@@ -27,7 +27,7 @@ private:
     char* FEnd;
 };
 
-void ReadXItem(const TIniSection& items, int index, std::string& name, int& parent, TXItemData& data) {
+void ReadXItem(const TIniSection& items, int index, std::string_view& name, int& parent, TXItemData& data) {
     TItemKeys key{index};
     parent = items.ReadInteger(key("Parent"), 0);
     data.Separator = LOBYTE(items.ReadInteger(key("IsSeparator"), 0)) != 0;
@@ -72,11 +72,12 @@ void TXMenuTree::CreateXMenu(TIniFile& ini, const std::string& menuKind) {
     FIcons.clear();
     FContent = ini.Content();
 
+    const TIniSection& items = ini.Section(DynamicItemsSection);
     std::vector<TParent> parents;
-    for (const int index : ini.Section(DynamicItemsSection).Numbers(1, GetXItemsCount(ini))) {
+    for (const int index : items.Numbers(1, GetXItemsCount(items))) {
         auto node = std::make_unique<TXMenu>();
         int parentIndex = 0;
-        if (!LoadXItem(ini, index, node->Name, parentIndex, node->Data) || node->Data.MenuKind != menuKind) {
+        if (!LoadXItem(items, index, *node, parentIndex) || node->Data.MenuKind != menuKind) {
             FDebug.LogFmt("CreateXMenu: failed to load menu item, (FXMenuKind <> data.MenuKind)=%s",
                           BoolToText(node->Data.MenuKind != menuKind));
             continue;
@@ -88,17 +89,18 @@ void TXMenuTree::CreateXMenu(TIniFile& ini, const std::string& menuKind) {
     RemoveInactive(FItems);
 }
 
-int TXMenuTree::GetXItemsCount(TIniFile& ini) const {
-    const int count = ini.Section(DynamicItemsSection).ReadInteger("Count", 0);
+int TXMenuTree::GetXItemsCount(const TIniSection& items) const {
+    const int count = items.ReadInteger("Count", 0);
     FDebug.LogFmt("GetXItemsCount returns Result=%d", count);
     return count;
 }
 
-bool TXMenuTree::LoadXItem(TIniFile& ini, int index, std::string& name, int& parent, TXItemData& data) const {
+bool TXMenuTree::LoadXItem(const TIniSection& items, int index, TXMenu& node, int& parent) const {
+    const TXItemData& data = node.Data;
     TTrace trace{FDebug, "Call to LoadXItem(Ini=\"%s\", Index=%d, var Name, var Parent, Data=%p)",
-                 ini.FileName(), index, &data};
+                 SettingsFileName, index, &data};
     try {
-        ReadXItem(ini.Section(DynamicItemsSection), index, name, parent, data);
+        ReadXItem(items, index, node.Name, parent, node.Data);
     } catch (const std::exception& error) {
         FDebug.LogFmt("!!! EXCEPTION raised: \"%s\"", error.what());
         return trace.Exit(false);
@@ -106,8 +108,8 @@ bool TXMenuTree::LoadXItem(TIniFile& ini, int index, std::string& name, int& par
     FDebug.LogFmt(
         "LoadXItem: Parent=%d, Name=\"%s\", Data.(Separator=\"%s\", FilePath=\"%s\", FileArgs=\"%s\", "
         "MenuHint=\"%s\", IconFile=\"%s\", IconIndx=\"%d\", MenuKind=\"%s\")",
-        parent, name, BoolToText(data.Separator), data.FilePath, data.FileArgs, data.MenuHint, data.IconFile,
-        data.IconIndx, data.MenuKind);
+        parent, node.Name, BoolToText(data.Separator), data.FilePath, data.FileArgs, data.MenuHint,
+        data.IconFile, data.IconIndx, data.MenuKind);
     return trace.Exit(true);
 }
 

@@ -22,7 +22,7 @@ struct TXMenu;
 using TXMenuList = std::vector<std::unique_ptr<TXMenu>>;
 
 struct TXMenu {
-    std::string Name;
+    std::string_view Name; // in the settings file too
     TXItemData Data;
     int Level = 0;
     std::optional<UINT> CmdID;       // once it is in a menu
@@ -41,8 +41,8 @@ public:
     const TXMenu* GetXItemForID(UINT id) const { return GetXItemForID(FItems, id); }
 
 private:
-    int GetXItemsCount(TIniFile& ini) const;
-    bool LoadXItem(TIniFile& ini, int index, std::string& name, int& parent, TXItemData& data) const;
+    int GetXItemsCount(const TIniSection& items) const;
+    bool LoadXItem(const TIniSection& items, int index, TXMenu& node, int& parent) const;
     TXMenu* AppendXItem(TXMenu* parent, std::unique_ptr<TXMenu> node);
     const TItemIcon* IconOf(const TXItemData& data);
     const TXMenu* GetXItemForID(const TXMenuList& nodes, UINT id) const;

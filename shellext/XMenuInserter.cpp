@@ -39,7 +39,7 @@ DWORD TXMenuInserter::InsertXItem(HMENU menu, TXMenu& node, UINT& position) {
     return trace.Exit(ERROR_SUCCESS);
 }
 
-MENUITEMINFOA TXMenuInserter::Describe(TXMenu& node, HMENU submenu) const {
+MENUITEMINFOA TXMenuInserter::Describe(const TXMenu& node, HMENU submenu) {
     MENUITEMINFOA info{.cbSize = MenuItemInfoSize, .fMask = MIIM_ID | MIIM_TYPE, .wID = *node.CmdID};
     if (submenu) {
         info.fMask |= MIIM_SUBMENU;
@@ -49,7 +49,7 @@ MENUITEMINFOA TXMenuInserter::Describe(TXMenu& node, HMENU submenu) const {
         return info;
     }
 
-    info.dwTypeData = node.Name.data();
+    info.dwTypeData = FCaption.assign(node.Name).data();
     info.cch = node.Name.size();
     if (IsOwnerDrawn(node)) {
         info.fType = MFT_OWNERDRAW;

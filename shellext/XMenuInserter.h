@@ -20,7 +20,7 @@ public:
 
 private:
     DWORD InsertXItem(HMENU menu, TXMenu& node, UINT& position);
-    MENUITEMINFOA Describe(TXMenu& node, HMENU submenu) const;
+    MENUITEMINFOA Describe(const TXMenu& node, HMENU submenu);
     bool IsOwnerDrawn(const TXMenu& node) const;
 
     TFileDebug& FDebug;
@@ -28,6 +28,7 @@ private:
     bool FIsBackgroundMenu;
     UINT FNextId;
     UINT FLastId;
+    std::string FCaption; // of the item being inserted, with the zero that Windows wants behind it
 };
 
 } // namespace shellext
