@@ -45,6 +45,10 @@ std::string SingleLine(std::string text);
 std::optional<int> TryStrToInt(std::string_view text);
 int StrToIntDef(std::string_view text, int fallback);
 
+constexpr const char* BoolToText(bool value) {
+    return value ? "True" : "False";
+}
+
 std::wstring ToWide(std::string_view text, UINT codePage = CP_ACP);
 std::string FromWide(std::wstring_view text, UINT codePage = CP_ACP);
 // Nothing for a text that the code page cannot spell: FromWide would put "?" or a look-alike in it.

@@ -30,10 +30,6 @@ constexpr char ReportFormat[] = "*** automatically generated system information 
                                 "***\r\n%s\r\n***\r\n"
                                 "*** end of report ***\r\n";
 
-const char* BoolToText(bool value) {
-    return value ? "True" : "False";
-}
-
 std::string MessagesOf(const TBugList& bugs) {
     TStrings messages;
     for (const TErroneousFileType& bug : bugs)

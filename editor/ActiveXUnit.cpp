@@ -25,6 +25,5 @@ void CallServerRegistration(const std::string& fileName, bool unregister) {
 }
 
 bool IsShellExtRegistered() {
-    return static_cast<bool>(
-        TRegistry{HKEY_CLASSES_ROOT}.OpenKey(std::string{"CLSID\\"} + QuillonMenuClassId));
+    return static_cast<bool>(TRegistry{HKEY_CLASSES_ROOT}.OpenKey(ClassIdKey()));
 }

@@ -20,13 +20,8 @@ LRESULT CALLBACK InstanceWndProc(HWND window, UINT message, WPARAM wParam, LPARA
     return 0;
 }
 
-WNDPROC ReplaceApplicationWndProc(WNDPROC procedure) {
-    return reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(Application.Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
-}
-
 bool HookApplicationWindow() {
-    PreviousWndProc = ReplaceApplicationWndProc(InstanceWndProc);
+    PreviousWndProc = ReplaceWindowProc(Application.Handle(), InstanceWndProc);
     return PreviousWndProc != nullptr;
 }
 
@@ -61,5 +56,5 @@ TSingleInstance::TSingleInstance() {
 
 TSingleInstance::~TSingleInstance() {
     if (FFirst && PreviousWndProc)
-        ReplaceApplicationWndProc(std::exchange(PreviousWndProc, nullptr));
+        ReplaceWindowProc(Application.Handle(), std::exchange(PreviousWndProc, nullptr));
 }

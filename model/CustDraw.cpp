@@ -6,7 +6,7 @@
 namespace {
 
 bool Read(const TIniSection& section, const char* key, bool fallback) {
-    return IniTextToBool(section.ReadString(key, fallback ? "True" : "False"));
+    return IniTextToBool(section.ReadString(key, BoolToText(fallback)));
 }
 
 std::string Read(const TIniSection& section, const char* key, const std::string& fallback) {

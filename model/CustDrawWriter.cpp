@@ -1,20 +1,17 @@
 // The writer has a file of its own, so that the linker leaves it out of the shell extension.
 #include "base/Format.h"
 #include "base/IniFile.h"
+#include "base/Strings.h"
 #include "model/CustDrawKeys.h"
 
 namespace {
-
-std::string BoolToIniText(bool value) {
-    return value ? "True" : "False";
-}
 
 template <class T>
 std::string ToIniText(const T& value) {
     if constexpr (std::same_as<T, std::string>)
         return value;
     else if constexpr (std::same_as<T, bool>)
-        return BoolToIniText(value);
+        return BoolToText(value);
     else if constexpr (std::same_as<T, COLORREF>)
         return Format("$%x", value);
     else

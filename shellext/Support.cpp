@@ -62,10 +62,6 @@ std::string TymedToText(DWORD value) {
     return Format("%u={%s}", value, value == 0 ? "TYMED_NULL" : FlagNames(value, Tymeds, ""));
 }
 
-std::string ClassIdKey() {
-    return std::string{"CLSID\\"} + QuillonMenuClassId;
-}
-
 std::string ServerKey() {
     return ClassIdKey() + "\\InprocServer32";
 }

@@ -17,12 +17,7 @@ std::string CmfFlagsToText(UINT flags);
 std::string GcsTypeToText(UINT value);
 std::string TymedToText(DWORD value);
 
-constexpr const char* BoolToText(bool value) {
-    return value ? "True" : "False";
-}
-
-// Below HKEY_CLASSES_ROOT: the extension's class id, and its subkey that names the library.
-std::string ClassIdKey();
+// Below HKEY_CLASSES_ROOT: the subkey of the extension's class id that names the library.
 std::string ServerKey();
 
 // The folder of the registered library, with a trailing backslash; empty when that is unknown.

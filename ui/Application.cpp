@@ -20,10 +20,6 @@ private:
     }
 };
 
-bool IsKeyMessage(const MSG& message) {
-    return message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST;
-}
-
 } // namespace
 
 HWND TApplication::Handle() {

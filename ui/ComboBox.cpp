@@ -6,11 +6,6 @@
 
 namespace {
 
-WNDPROC ReplaceWindowProc(HWND window, WNDPROC procedure) {
-    return reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
-}
-
 bool IsDialogKey(WPARAM key) {
     return key == VK_RETURN || key == VK_ESCAPE;
 }

@@ -6,10 +6,6 @@ TCustomComboEdit::TCustomComboEdit(TWinControl& parent, const TBounds& bounds, T
     KeepTextOffButton();
 }
 
-void TCustomComboEdit::KeepTextOffButton() {
-    Send(EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, FButton.Bounds().Width + 2));
-}
-
 LRESULT TCustomComboEdit::WndProc(const TMessage& message) {
     if (message.Id != WM_SYSKEYDOWN || message.WParam != VK_DOWN)
         return TCustomEdit::WndProc(message);
@@ -23,16 +19,6 @@ HBRUSH TCustomComboEdit::ControlColor(HDC dc) {
     const auto [left, top, right, bottom] = FButton.Bounds().Rect();
     ExcludeClipRect(dc, left, top, right, bottom);
     return TCustomEdit::ControlColor(dc);
-}
-
-void TCustomComboEdit::EnabledChanged() {
-    TCustomEdit::EnabledChanged();
-    FButton.SetEnabled(Enabled());
-}
-
-void TCustomComboEdit::FontChanged() {
-    TCustomEdit::FontChanged();
-    KeepTextOffButton();
 }
 
 TCustomComboEdit::TEditButton::TEditButton(TCustomComboEdit& edit, TGlyphKind glyph, int width)

@@ -16,8 +16,6 @@ protected:
 
     LRESULT WndProc(const TMessage& message) override;
     HBRUSH ControlColor(HDC dc) override;
-    void EnabledChanged() override;
-    void FontChanged() override;
 
 private:
     // Leaves the focus to the field. A drop-down button acts when it is pressed, another when released.
@@ -36,8 +34,6 @@ private:
         TGlyphKind FGlyph;
         bool FDown = false;
     };
-
-    void KeepTextOffButton();
 
     TEditButton FButton;
 };

@@ -100,6 +100,10 @@ void TGraphicControl::Repaint() {
     UpdateWindow(Parent()->Handle());
 }
 
+bool TGraphicControl::Hot() const {
+    return Parent()->FHot == this;
+}
+
 bool TGraphicControl::HasMouseCapture() const {
     return Parent()->FCaptured == this;
 }
@@ -112,13 +116,25 @@ void TGraphicControl::BoundsChanged(const TBounds& old) {
 
 void TGraphicControl::MouseDown(TMouseButton button, POINT point) {
     FPressed |= button == mbLeft;
+    MouseStateChanged();
     TControl::MouseDown(button, point);
 }
 
 void TGraphicControl::MouseUp(TMouseButton button, POINT point) {
     const RECT client = ClientRect();
     const bool clicked = button == mbLeft && std::exchange(FPressed, false) && PtInRect(&client, point);
+    MouseStateChanged();
     TControl::MouseUp(button, point);
     if (clicked)
         Click();
+}
+
+void TGraphicControl::MouseEnter() {
+    MouseStateChanged();
+    TControl::MouseEnter();
+}
+
+void TGraphicControl::MouseLeave() {
+    MouseStateChanged();
+    TControl::MouseLeave();
 }

@@ -33,6 +33,10 @@ inline bool IsKeyDown(int key) {
     return GetKeyState(key) < 0;
 }
 
+inline bool IsArrowKey(WPARAM key) {
+    return key >= VK_LEFT && key <= VK_DOWN;
+}
+
 POINT MousePosition();
 
 class TControl : NonCopyable {
@@ -103,7 +107,6 @@ protected:
     // Points are in the control's client area.
     virtual void MouseDown(TMouseButton button, POINT point) { OnMouseDown(button, point); }
     virtual void MouseUp(TMouseButton button, POINT point) { OnMouseUp(button, point); }
-    virtual void MouseMove(POINT) {}
     virtual void MouseEnter() { OnMouseEnter(); }
     virtual void MouseLeave() { OnMouseLeave(); }
 
@@ -134,15 +137,21 @@ protected:
     // The context has its origin at the control, and the control's font.
     virtual void Paint(HDC dc) = 0;
 
+    // The mouse is over it.
+    bool Hot() const;
     // The left button went down here and is still down.
     bool Pressed() const { return FPressed; }
     // The same for any button.
     bool HasMouseCapture() const;
+    // One of these three changed. The events follow.
+    virtual void MouseStateChanged() {}
 
     void BoundsChanged(const TBounds& old) override;
     void VisibleChanged() override { Invalidate(); }
     void MouseDown(TMouseButton button, POINT point) override;
     void MouseUp(TMouseButton button, POINT point) override;
+    void MouseEnter() override;
+    void MouseLeave() override;
 
 private:
     friend class TCustomControl;

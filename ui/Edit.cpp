@@ -6,7 +6,7 @@ TCustomEdit::TCustomEdit(TWinControl& parent, const TBounds& bounds, TBorderStyl
 }
 
 bool TCustomEdit::WantsKey(const MSG& message) const {
-    return message.message == WM_CHAR || (message.wParam >= VK_LEFT && message.wParam <= VK_DOWN);
+    return message.message == WM_CHAR || IsArrowKey(message.wParam);
 }
 
 void TCustomEdit::SetText(const std::string& text) {
@@ -18,6 +18,22 @@ void TCustomEdit::SetText(const std::string& text) {
         TWinControl::SetText(text);
     }
     Change();
+}
+
+void TCustomEdit::KeepTextOffButton() {
+    for (const TControl* button : Children())
+        Send(EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, button->Bounds().Width + 2));
+}
+
+void TCustomEdit::EnabledChanged() {
+    TWinControl::EnabledChanged();
+    for (TControl* button : Children())
+        button->SetEnabled(Enabled());
+}
+
+void TCustomEdit::FontChanged() {
+    TWinControl::FontChanged();
+    KeepTextOffButton(); // a new font brings its own margins
 }
 
 void TCustomEdit::Command(WORD code) {

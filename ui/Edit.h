@@ -22,6 +22,11 @@ public:
 protected:
     TCustomEdit(TWinControl& parent, const TBounds& bounds, TBorderStyle border, DWORD style);
 
+    // A field may have one child: a button in its right end, which is enabled along with it.
+    void KeepTextOffButton();
+
+    void EnabledChanged() override;
+    void FontChanged() override;
     void Command(WORD code) override;
     LRESULT WndProc(const TMessage& message) override;
     virtual void Change() { OnChange(); }

@@ -215,7 +215,7 @@ bool TForm::KeyDown(const TWinControl& control, const MSG& message) {
         return false;
 
     const bool tab = key == VK_TAB && !IsKeyDown(VK_CONTROL);
-    if (tab || (key >= VK_LEFT && key <= VK_DOWN)) {
+    if (tab || IsArrowKey(key)) {
         const bool forwards = tab ? !IsKeyDown(VK_SHIFT) : key >= VK_RIGHT;
         if (TWinControl* next = NextTabStop(FActiveControl, forwards))
             next->FocusByKeyboard();

@@ -142,11 +142,10 @@ int TListView::HeaderHeight() const {
     return HeightOf(rect);
 }
 
-POINT TListView::MenuPoint() const {
-    const RECT row = RowRect(FocusedRow());
-    const RECT client = ClientRect();
-    const POINT point{HeightOf(row), row.bottom};
-    return !IsRectEmpty(&row) && PtInRect(&client, point) ? point : TWinControl::MenuPoint();
+RECT TListView::MenuSubject() const {
+    RECT row = RowRect(FocusedRow());
+    row.left = HeightOf(row); // past the picture
+    return row;
 }
 
 LRESULT TListView::WndProc(const TMessage& message) {

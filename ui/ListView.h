@@ -67,7 +67,7 @@ protected:
     LRESULT Notify(NMHDR& header) override;
     void BoundsChanged(const TBounds& old) override;
     void Resized() override;
-    POINT MenuPoint() const override;
+    RECT MenuSubject() const override;
 
 private:
     static constexpr int AllRows = -1;

@@ -28,11 +28,11 @@ RECT TSpeedButton::ArrowRect() const {
 
 void TSpeedButton::Paint(HDC dc) {
     const bool split = DropDownMenu && OnClick;
-    const bool down = (Pressed() && FHot) || (FDroppedDown && !split);
+    const bool down = (Pressed() && Hot()) || (FDroppedDown && !split);
     const RECT arrow = ArrowRect();
     const RECT face{0, 0, arrow.left, arrow.bottom};
 
-    if (Enabled() && (FHot || FDroppedDown)) {
+    if (Enabled() && (Hot() || FDroppedDown)) {
         DrawEdge(dc, split ? face : ClientRect(), down);
         if (split)
             DrawEdge(dc, arrow, down || FDroppedDown);
@@ -63,24 +63,6 @@ void TSpeedButton::MouseDown(TMouseButton button, POINT point) {
     if (button == mbLeft && DropDownMenu && (!OnClick || point.x >= ArrowRect().left))
         return DropDown();
     TGraphicControl::MouseDown(button, point);
-    Invalidate();
-}
-
-void TSpeedButton::MouseUp(TMouseButton button, POINT point) {
-    Invalidate();
-    TGraphicControl::MouseUp(button, point);
-}
-
-void TSpeedButton::MouseEnter() {
-    FHot = true;
-    Invalidate();
-    TGraphicControl::MouseEnter();
-}
-
-void TSpeedButton::MouseLeave() {
-    FHot = false;
-    Invalidate();
-    TGraphicControl::MouseLeave();
 }
 
 void TSpeedButton::DropDown() {

@@ -16,9 +16,7 @@ public:
 protected:
     void Paint(HDC dc) override;
     void MouseDown(TMouseButton button, POINT point) override;
-    void MouseUp(TMouseButton button, POINT point) override;
-    void MouseEnter() override;
-    void MouseLeave() override;
+    void MouseStateChanged() override { Invalidate(); }
 
 private:
     RECT ArrowRect() const;
@@ -27,6 +25,5 @@ private:
 
     const TImageList& FImages;
     int FImageIndex;
-    bool FHot = false;
     bool FDroppedDown = false;
 };

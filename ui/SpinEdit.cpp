@@ -16,7 +16,7 @@ TSpinEdit::TSpinEdit(TWinControl& parent, const TBounds& bounds, int minValue, i
     : TCustomEdit{parent, bounds, bsSingle, ES_AUTOHSCROLL | ES_NUMBER | WS_CLIPCHILDREN},
       FMinValue{minValue}, FMaxValue{maxValue} {
     SetMaxLength(9); // more digits may not fit an int
-    KeepTextOffArrows();
+    KeepTextOffButton();
     SetValue(minValue);
 }
 
@@ -33,10 +33,6 @@ void TSpinEdit::Step(bool up) {
     SelectAll();
 }
 
-void TSpinEdit::KeepTextOffArrows() {
-    Send(EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, ArrowsWidth));
-}
-
 LRESULT TSpinEdit::WndProc(const TMessage& message) {
     if (message.Id == WM_KEYDOWN && (message.WParam == VK_UP || message.WParam == VK_DOWN)) {
         Step(message.WParam == VK_UP);
@@ -45,16 +41,6 @@ LRESULT TSpinEdit::WndProc(const TMessage& message) {
     if (message.Id == WM_KILLFOCUS)
         SetValue(Value());
     return TCustomEdit::WndProc(message);
-}
-
-void TSpinEdit::EnabledChanged() {
-    TCustomEdit::EnabledChanged();
-    FArrows.SetEnabled(Enabled());
-}
-
-void TSpinEdit::FontChanged() {
-    TCustomEdit::FontChanged();
-    KeepTextOffArrows();
 }
 
 TSpinEdit::TArrows::TArrows(TSpinEdit& edit)

@@ -13,8 +13,6 @@ public:
 
 protected:
     LRESULT WndProc(const TMessage& message) override;
-    void EnabledChanged() override;
-    void FontChanged() override;
 
 private:
     class TArrows : public TWinControl {
@@ -28,7 +26,6 @@ private:
     };
 
     void Step(bool up);
-    void KeepTextOffArrows();
 
     int FMinValue;
     int FMaxValue;

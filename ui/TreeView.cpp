@@ -171,13 +171,6 @@ UINT TTreeView::HitTest(POINT point) const {
     return hit.flags;
 }
 
-POINT TTreeView::MenuPoint() const {
-    const RECT text = Selected() ? Selected().TextRect() : RECT{};
-    const RECT client = ClientRect();
-    const POINT point{text.left, text.bottom};
-    return !IsRectEmpty(&text) && PtInRect(&client, point) ? point : TWinControl::MenuPoint();
-}
-
 LRESULT TTreeView::WndProc(const TMessage& message) {
     if (Dragging() && DragMessage(message))
         return 0;

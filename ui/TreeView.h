@@ -109,7 +109,7 @@ public:
 protected:
     LRESULT WndProc(const TMessage& message) override;
     LRESULT Notify(NMHDR& header) override;
-    POINT MenuPoint() const override;
+    RECT MenuSubject() const override { return Selected() ? Selected().TextRect() : RECT{}; }
 
     virtual void DoStartDrag(TTreeNode node, std::unique_ptr<TDragObject>& object);
     virtual void DoEndDrag() {}

@@ -43,6 +43,11 @@ TBounds Anchored(TBounds bounds, int anchors, int dx, int dy) {
 
 } // namespace
 
+WNDPROC ReplaceWindowProc(HWND window, WNDPROC procedure) {
+    return reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
+}
+
 TWinControl::TWinControl(TWinControl* parent, const TBounds& bounds, const TWindowParams& params,
                          const std::string& text)
     : TControl{parent, bounds}, TabStop{parent && (params.Style & WS_TABSTOP)} {
@@ -56,7 +61,7 @@ TWinControl::TWinControl(TWinControl* parent, const TBounds& bounds, const TWind
         throw Exception{SysErrorMessage(GetLastError())};
 
     Controls()[FHandle] = this;
-    FDefaultProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(FHandle, GWLP_WNDPROC, ToParam(WindowProc)));
+    FDefaultProc = ReplaceWindowProc(FHandle, WindowProc);
     FClientSize = {ClientRect().right, ClientRect().bottom};
     Send(WM_SETFONT, Font().Handle());
 }
@@ -64,7 +69,7 @@ TWinControl::TWinControl(TWinControl* parent, const TBounds& bounds, const TWind
 TWinControl::~TWinControl() {
     // The derived parts are gone, so the window's last messages must not reach this object.
     Controls().erase(FHandle);
-    SetWindowLongPtrA(FHandle, GWLP_WNDPROC, ToParam(FDefaultProc));
+    ReplaceWindowProc(FHandle, FDefaultProc);
     if (TForm* form = Parent() ? Form() : nullptr)
         form->ControlDestroyed(*this);
     if (FToolTips)
@@ -163,7 +168,7 @@ bool TWinControl::WantsKey(const MSG& message) const {
         return true;
     if (message.message == WM_CHAR)
         return wants & DLGC_WANTCHARS;
-    if (message.wParam >= VK_LEFT && message.wParam <= VK_DOWN)
+    if (IsArrowKey(message.wParam))
         return wants & DLGC_WANTARROWS;
     return message.wParam == VK_TAB && (wants & DLGC_WANTTAB);
 }
@@ -182,16 +187,8 @@ HBRUSH TWinControl::ControlColor(HDC dc) {
 }
 
 void TWinControl::SetStyle(DWORD bits, bool on) {
-    ChangeLong(GWL_STYLE, bits, on);
-}
-
-void TWinControl::SetExStyle(DWORD bits, bool on) {
-    ChangeLong(GWL_EXSTYLE, bits, on);
-}
-
-void TWinControl::ChangeLong(int index, DWORD bits, bool on) {
-    const DWORD old = GetWindowLongA(FHandle, index);
-    SetWindowLongA(FHandle, index, on ? old | bits : old & ~bits);
+    const DWORD old = GetWindowLongA(FHandle, GWL_STYLE);
+    SetWindowLongA(FHandle, GWL_STYLE, on ? old | bits : old & ~bits);
     SetWindowPos(FHandle, nullptr, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
@@ -272,6 +269,13 @@ bool TWinControl::ShowCursor(HWND window) {
         return false;
     SetCursor(CursorHandle(cursor));
     return true;
+}
+
+POINT TWinControl::MenuPoint() const {
+    const RECT subject = MenuSubject();
+    const RECT client = ClientRect();
+    const POINT below{subject.left, subject.bottom};
+    return !IsRectEmpty(&subject) && PtInRect(&client, below) ? below : POINT{8, 8};
 }
 
 bool TWinControl::ShowPopupMenu(const TMessage& message) {

@@ -20,6 +20,13 @@ struct TWindowParams {
     HWND Owner = nullptr; // of a top-level window
 };
 
+inline bool IsKeyMessage(const MSG& message) {
+    return message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST;
+}
+
+// Answers the one that the window had.
+WNDPROC ReplaceWindowProc(HWND window, WNDPROC procedure);
+
 class TWinControl : public TControl {
 public:
     ~TWinControl() override;
@@ -89,8 +96,8 @@ protected:
     // After the children followed their anchors.
     virtual void Resized() {}
     virtual void SysColorChanged() {}
-    // Where the popup menu opens when the keyboard asks for it.
-    virtual POINT MenuPoint() const { return {8, 8}; }
+    // The part under which the popup menu opens when the keyboard asks for it.
+    virtual RECT MenuSubject() const { return {}; }
 
     // Tells the form that this control, or an inner window of it, has got the focus.
     void FocusArrived();
@@ -98,7 +105,6 @@ protected:
     static void WatchForLeave(HWND window);
 
     void SetStyle(DWORD bits, bool on);
-    void SetExStyle(DWORD bits, bool on);
 
     void BoundsChanged(const TBounds& old) override;
     void VisibleChanged() override;
@@ -119,10 +125,10 @@ private:
 
     static LRESULT CALLBACK WindowProc(HWND window, UINT id, WPARAM wParam, LPARAM lParam);
     std::optional<LRESULT> Reflect(const TMessage& message);
-    void ChangeLong(int index, DWORD bits, bool on);
     void WindowMoved();
     void GiveUpFocus();
     bool ShowCursor(HWND window);
+    POINT MenuPoint() const;
     bool ShowPopupMenu(const TMessage& message);
     void PlaceToolTip(const TControl& child, const std::string& text);
     void RemoveChild(TControl& child);

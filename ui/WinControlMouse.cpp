@@ -27,10 +27,6 @@ bool TWinControl::RouteMouse(const TMessage& message) {
     switch (message.Id) {
     case WM_MOUSEMOVE:
         TrackMouse(point);
-        if (TControl* graphic = FCaptured ? FCaptured : FHot)
-            graphic->MouseMove(Within(*graphic, point));
-        else
-            MouseMove(point);
         return false;
     case WM_MOUSELEAVE:
         if (!FCaptured)
@@ -39,7 +35,7 @@ bool TWinControl::RouteMouse(const TMessage& message) {
     case WM_CAPTURECHANGED:
         if (TGraphicControl* lost = std::exchange(FCaptured, nullptr)) {
             lost->FPressed = false;
-            lost->Invalidate();
+            lost->MouseStateChanged();
             TrackPointer();
         }
         return false;

@@ -11,28 +11,9 @@ void TLinkLabel::PaintCaption(HDC dc) {
     DrawCopy(dc, HasMouseCapture() ? clYellow : Font().Color);
 }
 
-void TLinkLabel::SetUnderline(bool underline) {
+void TLinkLabel::MouseStateChanged() {
     TFont font = Font();
-    font.Underline = underline;
+    font.Underline = Hot();
     SetFont(std::move(font));
-}
-
-void TLinkLabel::MouseEnter() {
-    SetUnderline(true);
-    TLabel::MouseEnter();
-}
-
-void TLinkLabel::MouseLeave() {
-    SetUnderline(false);
-    TLabel::MouseLeave();
-}
-
-void TLinkLabel::MouseDown(TMouseButton button, POINT point) {
-    Invalidate();
-    TLabel::MouseDown(button, point);
-}
-
-void TLinkLabel::MouseUp(TMouseButton button, POINT point) {
-    Repaint(); // before the click, which may take a while
-    TLabel::MouseUp(button, point);
+    Repaint(); // before a click, which may take a while
 }

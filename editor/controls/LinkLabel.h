@@ -10,11 +10,5 @@ public:
 
 protected:
     void PaintCaption(HDC dc) override;
-    void MouseEnter() override;
-    void MouseLeave() override;
-    void MouseDown(TMouseButton button, POINT point) override;
-    void MouseUp(TMouseButton button, POINT point) override;
-
-private:
-    void SetUnderline(bool underline);
+    void MouseStateChanged() override;
 };

@@ -80,7 +80,7 @@ bool TPopupFileTypes::MouseMoved(POINT to) {
 }
 
 void TPopupFileTypes::Intercept(MSG& message) {
-    if (message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST) {
+    if (IsKeyMessage(message)) {
         InterceptKey(message);
     } else if (message.message == WM_MOUSEWHEEL) {
         message.hwnd = FList.Handle();
