@@ -5,6 +5,7 @@
 
 #include <doctest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -28,6 +29,16 @@ public:
         for (auto* entry = Directory<IMAGE_IMPORT_DESCRIPTOR>(IMAGE_DIRECTORY_ENTRY_IMPORT); entry->Name;
              ++entry)
             names.push_back(AnsiLowerCase(At<char>(entry->Name)));
+        return names;
+    }
+
+    TStrings ImportedFunctions() const {
+        TStrings names;
+        for (auto* entry = Directory<IMAGE_IMPORT_DESCRIPTOR>(IMAGE_DIRECTORY_ENTRY_IMPORT); entry->Name;
+             ++entry)
+            for (auto* thunk = At<DWORD>(entry->OriginalFirstThunk); *thunk; ++thunk)
+                if (!IMAGE_SNAP_BY_ORDINAL32(*thunk))
+                    names.push_back(At<char>(*thunk + offsetof(IMAGE_IMPORT_BY_NAME, Name)));
         return names;
     }
 
@@ -69,6 +80,19 @@ TEST_CASE("both files are small, stripped, versioned, and need only Windows' own
         CHECK(TVersionResource{file}.Text("FileVersion") == "2.0.4.72");
         for (const std::string& library : image.ImportedLibraries())
             CHECK_MESSAGE(allowed.contains(library), library);
+    }
+}
+
+TEST_CASE("neither file comes to rely on a Unicode function, which fails on Windows 95, 98 and Me") {
+    // The compiler's runtime brings the first three; the last is allowed to fail.
+    const std::set<std::string> known{"CreateSemaphoreW", "GetModuleHandleW", "LoadLibraryW",
+                                      "GetShortPathNameW"};
+    for (const std::string& file : {Editor, Extension}) {
+        const TStrings functions = TPortableExecutable{file}.ImportedFunctions();
+        REQUIRE(std::ranges::count(functions, "RegOpenKeyExA") == 1);
+        for (const std::string& function : functions)
+            if (function.ends_with('W'))
+                CHECK_MESSAGE(known.contains(function), file, ": ", function);
     }
 }
 

@@ -60,6 +60,7 @@ bool TButton::DialogKey(UINT key) {
 }
 
 LRESULT TCheckControl::WndProc(const TMessage& message) {
+    constexpr UINT UpdateUIState = 0x0128; // WM_UPDATEUISTATE, new in Windows 2000
     switch (message.Id) {
     case WM_ERASEBKGND:
         return TRUE;
@@ -77,6 +78,7 @@ LRESULT TCheckControl::WndProc(const TMessage& message) {
     case BM_SETSTATE:
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
+    case UpdateUIState:
         Invalidate();
         break;
     }
@@ -106,4 +108,15 @@ void TRadioButton::SetChecked(bool checked) {
         if (auto* other = dynamic_cast<TRadioButton*>(sibling); other && other != this)
             other->SetChecked(false);
     OnClick();
+}
+
+LRESULT TRadioButton::WndProc(const TMessage& message) {
+    const ScopedValue taking{FTakingFocus, FTakingFocus || message.Id == WM_SETFOCUS};
+    return TCheckControl::WndProc(message);
+}
+
+// The native button reports a click when it gets the focus, so Tab would change the choice in passing.
+void TRadioButton::Command(WORD code) {
+    if (!FTakingFocus)
+        TCheckControl::Command(code);
 }

@@ -72,4 +72,11 @@ public:
     // Checking it clears the parent's other radio buttons and fires OnClick.
     void SetChecked(bool checked);
     void Click() override { SetChecked(true); }
+
+protected:
+    LRESULT WndProc(const TMessage& message) override;
+    void Command(WORD code) override;
+
+private:
+    bool FTakingFocus = false;
 };

@@ -10,6 +10,10 @@
 
 namespace {
 
+const char* NullIfEmpty(const std::string& text) {
+    return text.empty() ? nullptr : text.c_str();
+}
+
 std::optional<std::string> Run(decltype(GetOpenFileNameA)* show, const TFileDialog& dialog, DWORD flags,
                                const std::string& start) {
     std::string filter = dialog.Filter + '|';
@@ -28,11 +32,11 @@ std::optional<std::string> Run(decltype(GetOpenFileNameA)* show, const TFileDial
         .lpstrFilter = filter.c_str(),
         .lpstrFile = file,
         .nMaxFile = sizeof file,
-        .lpstrInitialDir = folder.empty() ? nullptr : folder.c_str(),
-        .lpstrTitle = dialog.Title.c_str(),
+        .lpstrInitialDir = NullIfEmpty(folder),
+        .lpstrTitle = NullIfEmpty(dialog.Title),
         .Flags =
             flags | OFN_EXPLORER | OFN_ENABLESIZING | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR,
-        .lpstrDefExt = dialog.DefaultExt.empty() ? nullptr : dialog.DefaultExt.c_str()};
+        .lpstrDefExt = NullIfEmpty(dialog.DefaultExt)};
     return show(&request) ? std::optional<std::string>{file} : std::nullopt;
 }
 

@@ -22,11 +22,13 @@ TListView::TListView(TWinControl& parent, const TBounds& bounds, DWORD style)
 }
 
 void TListView::SetColumns(std::vector<TListColumn> columns, bool showHeader) {
-    for (; !FColumns.empty(); FColumns.pop_back())
+    // The first column is used again: the old common controls cannot delete it.
+    for (; FColumns.size() > 1; FColumns.pop_back())
         Send(LVM_DELETECOLUMN, FColumns.size() - 1);
     for (TListColumn& column : columns) {
         const LVCOLUMNA native{.mask = LVCF_TEXT | LVCF_WIDTH, .pszText = column.Caption.data()};
-        Send(LVM_INSERTCOLUMNA, &column - columns.data(), &native);
+        const int index = &column - columns.data();
+        Send(index < std::ssize(FColumns) ? LVM_SETCOLUMNA : LVM_INSERTCOLUMNA, index, &native);
         column.MinWidth =
             std::max<int>(column.MinWidth, MeasureText(Font().Handle(), column.Caption).cx + CaptionMargins);
     }

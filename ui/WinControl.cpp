@@ -69,11 +69,11 @@ TWinControl::TWinControl(TWinControl* parent, const TBounds& bounds, const TWind
 TWinControl::~TWinControl() {
     // The derived parts are gone, so the window's last messages must not reach this object.
     Controls().erase(FHandle);
+    if (FToolTips) // first, since it has put a window procedure of its own in front of ours
+        DestroyWindow(FToolTips);
     ReplaceWindowProc(FHandle, FDefaultProc);
     if (TForm* form = Parent() ? Form() : nullptr)
         form->ControlDestroyed(*this);
-    if (FToolTips)
-        DestroyWindow(FToolTips);
     DestroyWindow(FHandle);
 }
 
@@ -152,6 +152,11 @@ void TWinControl::SetFocus() {
 }
 
 void TWinControl::FocusByKeyboard() {
+    // Since Windows 2000 focus frames stay hidden until whoever moves the focus by key asks for them.
+    constexpr UINT ChangeUIState = 0x0127;               // WM_CHANGEUISTATE
+    constexpr WPARAM ShowFocusFrames = MAKEWPARAM(2, 1); // UIS_CLEAR, UISF_HIDEFOCUS
+    Send(ChangeUIState, ShowFocusFrames);
+
     SetFocus();
     if (Send(WM_GETDLGCODE) & DLGC_HASSETSEL)
         Send(EM_SETSEL, 0, -1);
@@ -400,6 +405,8 @@ LRESULT TCustomControl::WndProc(const TMessage& message) {
     switch (message.Id) {
     case WM_ERASEBKGND:
         return TRUE;
+    case WM_NOTIFYFORMAT: // a tooltip that watches this window may have made it a Unicode one
+        return NFR_ANSI;
     case WM_PRINTCLIENT:
         PaintAll(reinterpret_cast<HDC>(message.WParam));
         return 0;

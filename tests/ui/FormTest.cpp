@@ -75,6 +75,20 @@ TEST_CASE_FIXTURE(TOpenForm,
     CHECK(Memo.Focused());
 }
 
+TEST_CASE_FIXTURE(TOpenForm, "the focus reaches a radio button without changing the choice") {
+    TRadioButton chosen{First, {60, 60, 80, 17}, "Chosen"};
+    TRadioButton other{First, {60, 80, 80, 17}, "Other"};
+    chosen.SetChecked(true);
+    chosen.SetFocus();
+    // Windows, unlike Wine, sends this while the button takes the focus.
+    other.OnEnter = [&] { First.Send(WM_COMMAND, MAKEWPARAM(0, BN_CLICKED), other.Handle()); };
+    ::SetFocus(other.Handle());
+    REQUIRE(ActiveControl() == &other);
+    CHECK(chosen.Checked());
+    user::Press(VK_SPACE);
+    CHECK(other.Checked());
+}
+
 TEST_CASE_FIXTURE(TOpenForm, "access keys, shortcuts, Enter and Esc find their control") {
     user::Press(VK_MENU, 'C');
     CHECK(Check.Checked());
