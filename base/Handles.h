@@ -56,6 +56,11 @@ private:
     HDC FDC;
 };
 
+// A bitmap with the screen's colours.
+inline TBitmap ScreenBitmap(SIZE size) {
+    return TBitmap{CreateCompatibleBitmap(TWindowDC{}, size.cx, size.cy)};
+}
+
 // A memory device context that draws on a bitmap which it does not own.
 class TBitmapDC : NonCopyable {
 public:

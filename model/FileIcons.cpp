@@ -68,7 +68,7 @@ TIcon ExtractEitherSize(const TIconLocation& location, bool preferSmall) {
 
 int AddPlaceholder(TImageList& images) {
     const SIZE size = images.Size();
-    const TBitmap bitmap{CreateCompatibleBitmap(TWindowDC{}, size.cx, size.cy)};
+    const TBitmap bitmap = ScreenBitmap(size);
     PatBlt(TBitmapDC{bitmap.get()}, 0, 0, size.cx, size.cy, BLACKNESS);
     return images.AddMasked(bitmap.get(), RGB(0, 0, 0));
 }

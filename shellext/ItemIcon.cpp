@@ -16,7 +16,7 @@ TIcon RetrieveIcon(TFileDebug& debug, const std::string& fileName, int index) {
 std::optional<TItemIcon> IconToBitmaps(HICON original, int width, int height) {
     TItemIcon icon{{width, height},
                    TIcon{static_cast<HICON>(CopyImage(original, IMAGE_ICON, width, height, 0))},
-                   TBitmap{CreateCompatibleBitmap(TWindowDC{}, width, height)}};
+                   ScreenBitmap({width, height})};
     if (!icon.Icon || !icon.CheckBitmap)
         return std::nullopt;
     DrawItemIcon(TBitmapDC{icon.CheckBitmap.get()}, {0, 0, width, height}, icon, RGB(255, 255, 255));

@@ -14,8 +14,6 @@ class TDrawGrid : public TCustomControl {
 public:
     TDrawGrid(TWinControl& parent, const TBounds& bounds, SIZE cellSize);
 
-    int ColCount() const { return FColCount; }
-    int RowCount() const { return FRowCount; }
     // Starts afresh: at the first column, and without a current cell.
     void SetShape(int colCount, int rowCount);
 
@@ -24,7 +22,6 @@ public:
     std::optional<TCell> Current() const { return FCurrent; }
     void SetCurrent(std::optional<TCell> cell);
 
-    int LeftCol() const { return FLeftCol; }
     RECT CellRect(TCell cell) const;
 
     // OnClick says that the user moved the current cell, with the mouse or the keyboard.

@@ -7,10 +7,6 @@ namespace {
 constexpr COLORREF Magenta = RGB(255, 0, 255);
 constexpr UINT ListFormat = ILC_COLOR32 | ILC_MASK;
 
-TBitmap ScreenBitmap(SIZE size) {
-    return TBitmap{CreateCompatibleBitmap(TWindowDC{}, size.cx, size.cy)};
-}
-
 } // namespace
 
 TImageList::TImageList(int width, int height) : FHandle{ImageList_Create(width, height, ListFormat, 0, 64)} {}

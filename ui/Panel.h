@@ -11,7 +11,6 @@ public:
         : TCustomControl{&parent, bounds, {.Style = WS_CLIPSIBLINGS}}, FBevelOuter{outer}, FBevelInner{
                                                                                                inner} {}
 
-    TPanelBevel BevelOuter() const { return FBevelOuter; }
     void SetBevelOuter(TPanelBevel bevel);
 
     // To be set before the panel shows. The border, in the panel's colour, lies between the bevels.

@@ -17,7 +17,7 @@ std::unique_ptr<TDragImageList> TTreeView::CreateDragImage() const {
     const int indent = FImages ? FImages->Size().cx : 0;
     const RECT whole{0, 0, indent + WidthOf(label), HeightOf(label)};
 
-    const TBitmap bitmap{CreateCompatibleBitmap(TWindowDC{}, whole.right, whole.bottom)};
+    const TBitmap bitmap = ScreenBitmap({whole.right, whole.bottom});
     {
         const TBitmapDC dc{bitmap.get()};
         const ScopedSelect font{dc, Font().Handle()};

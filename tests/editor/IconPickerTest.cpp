@@ -19,13 +19,22 @@ struct TPicker : TfrmSelectIcon {
 
     void ClickCell(TCell cell) { user::Click(user::Middle(dgPictures, dgPictures.CellRect(cell))); }
 
+    // As the scroll bar tells them.
+    int LeftCol() const { return GetScrollPos(dgPictures.Handle(), SB_HORZ); }
+    int ColCount() const {
+        int first = 0;
+        int last = 0;
+        GetScrollRange(dgPictures.Handle(), SB_HORZ, &first, &last);
+        return last - first + 1;
+    }
+
     // The cell on the screen whose corner has the selection's colour.
     std::optional<TCell> Highlighted() const {
         const user::TSnapshot shown{dgPictures};
         for (int col = 0; col < 8; ++col)
             for (int row = 0; row < 4; ++row)
                 if (shown.At(col * 44 + 2, row * 44 + 2) == ColorToRGB(clHighlight))
-                    return TCell{dgPictures.LeftCol() + col, row};
+                    return TCell{LeftCol() + col, row};
         return std::nullopt;
     }
 
@@ -53,8 +62,8 @@ void DamageIcons(const std::string& library, std::initializer_list<int> indexes)
 TEST_CASE_FIXTURE(TPicker, "mouse and keys pick among the icons, and never an empty cell") {
     Open(NineIcons, 5);
     CHECK(edFileName.Focused());
-    CHECK(dgPictures.ColCount() == 3);
-    CHECK(dgPictures.RowCount() == 4);
+    CHECK(ColCount() == 3);
+    CHECK(Highlighted() == TCell{1, 1}); // four to a column
     CheckSelected(5);
 
     for (const auto& [cell, index] : {std::pair{TCell{1, 2}, 6}, {{2, 1}, 6}, {{5, 0}, 6}, {{2, 0}, 8}}) {
@@ -140,34 +149,34 @@ TEST_CASE_FIXTURE(TPicker, "the shell's icons open at the selected one, and scro
     Open("", 101);
     CHECK(SameText(ExtractFileName(GetFileName()), "shell32.dll"));
     CheckSelected(101);
-    CHECK(dgPictures.LeftCol() == 18);
+    CHECK(LeftCol() == 18);
 
     user::Press(VK_MENU, 'P');
     user::MoveTo(user::Middle(dgPictures));
     user::TurnWheel(-2);
-    CHECK(dgPictures.LeftCol() == 20);
+    CHECK(LeftCol() == 20);
     CheckSelected(101);
     user::TurnWheel(100);
-    CHECK(dgPictures.LeftCol() == 0);
+    CHECK(LeftCol() == 0);
 
     const RECT client = dgPictures.ClientRect();
     const auto onBar = [&](int x) { return dgPictures.ClientToScreen({x, client.bottom + 8}); };
     int whileHeld = 0;
     const user::TWhen dragThumb{[&] { return GetCapture() == dgPictures.Handle(); },
                                 [&] { user::QueueMove(onBar(client.right - 5)); }};
-    const user::TWhen letGo{[&] { return dgPictures.LeftCol() > 0; },
+    const user::TWhen letGo{[&] { return LeftCol() > 0; },
                             [&] {
-                                whileHeld = dgPictures.LeftCol();
+                                whileHeld = LeftCol();
                                 user::QueueRelease();
                             }};
     user::PressButton(onBar(25));
-    CHECK(whileHeld == dgPictures.ColCount() - 8);
+    CHECK(whileHeld == ColCount() - 8);
 
     user::Press(VK_LEFT);
     CheckSelected(97);
     user::Press(VK_NEXT);
     CheckSelected(129);
-    ClickCell({dgPictures.LeftCol(), 3});
+    ClickCell({LeftCol(), 3});
     CheckSelected(103);
 }
 

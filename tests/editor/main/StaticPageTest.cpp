@@ -91,8 +91,8 @@ TEST_CASE_FIXTURE(TEditorFixture, "the details show an item without changing it,
     CHECK(main.edApplication.Text() == "c:\\my own tool.exe");
     CHECK(main.FStaticMenu.FocusedItem()->Application() == "c:\\my own tool.exe");
     CHECK(main.FStaticMenu.FocusedItem()->Parameters() == "-x y");
-    CHECK(main.GradientPanel12.BevelOuter() == bvLowered);
-    CHECK(main.GradientPanel10.BevelOuter() == bvNone);
+    CHECK(user::TSnapshot{main.GradientPanel12}.At(0, 0) == ColorToRGB(clBtnShadow));
+    CHECK(user::TSnapshot{main.GradientPanel10}.At(0, 0) != ColorToRGB(clBtnShadow));
 
     ChooseFileType(main.cbFileType, main.FileTypes.FileTypes().FindByKey("ql.two"));
     CHECK(Shown(main.tvMenu) == "All printers(p) Two([a])");
