@@ -10,6 +10,13 @@ int TListBox::IndexAt(POINT point) const {
     return point.y >= 0 && index < Count() ? index : -1;
 }
 
+RECT TListBox::MenuSubject() const {
+    RECT line{};
+    if (ItemIndex() >= 0)
+        Send(LB_GETITEMRECT, ItemIndex(), &line);
+    return line;
+}
+
 void TListBox::Command(WORD code) {
     if (code == LBN_SELCHANGE)
         Click();

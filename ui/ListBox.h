@@ -18,5 +18,6 @@ public:
     int IndexAt(POINT point) const;
 
 protected:
+    RECT MenuSubject() const override;
     void Command(WORD code) override;
 };

@@ -48,8 +48,16 @@ void TPageControl::SetActivePageIndex(int index) {
 bool TPageControl::DialogKey(UINT key) {
     if (key != VK_TAB || !IsKeyDown(VK_CONTROL))
         return false;
-    TurnTo((FActiveIndex + (IsKeyDown(VK_SHIFT) ? FPages.size() - 1 : 1)) % FPages.size());
+    TurnBy(IsKeyDown(VK_SHIFT) ? -1 : +1);
     return true;
+}
+
+// Among tabs that are buttons, the native arrow keys would move the focus and leave the page.
+LRESULT TPageControl::WndProc(const TMessage& message) {
+    if (message.Id != WM_KEYDOWN || (message.WParam != VK_LEFT && message.WParam != VK_RIGHT))
+        return TWinControl::WndProc(message);
+    TurnBy(message.WParam == VK_LEFT ? -1 : +1);
+    return 0;
 }
 
 LRESULT TPageControl::Notify(NMHDR& header) {
@@ -61,6 +69,10 @@ LRESULT TPageControl::Notify(NMHDR& header) {
 void TPageControl::TurnTo(int index) {
     const Finally changed{[this] { OnChange(); }}; // the page is there, whatever its OnShow does
     SetActivePageIndex(index);
+}
+
+void TPageControl::TurnBy(int step) {
+    TurnTo((FActiveIndex + FPages.size() + step) % FPages.size());
 }
 
 TTabSheet::TTabSheet(TPageControl& pages, const std::string& caption, int imageIndex)

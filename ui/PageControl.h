@@ -20,12 +20,14 @@ public:
     TNotifyEvent OnChange;
 
 protected:
+    LRESULT WndProc(const TMessage& message) override;
     LRESULT Notify(NMHDR& header) override;
 
 private:
     friend class TTabSheet;
     TBounds PageBounds() const;
     void TurnTo(int index);
+    void TurnBy(int step);
     void AddPage(TTabSheet& page, const std::string& caption, int imageIndex);
 
     std::vector<TTabSheet*> FPages;

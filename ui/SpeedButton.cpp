@@ -2,10 +2,13 @@
 
 #include "ui/Menus.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int ArrowWidth = 10;
 constexpr int Spacing = 2;
+constexpr int Indent = 8;
 
 void DrawEdge(HDC dc, const RECT& rect, bool down) {
     Frame3D(dc, rect, down ? clBtnShadow : clBtnHighlight, down ? clBtnHighlight : clBtnShadow);
@@ -30,14 +33,14 @@ void TSpeedButton::Paint(HDC dc) {
     const bool split = DropDownMenu && OnClick;
     const bool down = (Pressed() && Hot()) || (FDroppedDown && !split);
     const RECT arrow = ArrowRect();
-    const RECT face{0, 0, arrow.left, arrow.bottom};
+    const RECT face{0, 0, split ? arrow.left : arrow.right, arrow.bottom};
 
     if (Enabled() && (Hot() || FDroppedDown)) {
-        DrawEdge(dc, split ? face : ClientRect(), down);
+        DrawEdge(dc, face, down);
         if (split)
             DrawEdge(dc, arrow, down || FDroppedDown);
     }
-    PaintFace(dc, Offset(face, down + (DropDownMenu != nullptr), down));
+    PaintFace(dc, Offset(face, down + split, down));
     if (DropDownMenu)
         DrawDownArrow(dc, Offset(arrow, down || FDroppedDown, down || FDroppedDown), Enabled());
 }
@@ -49,7 +52,9 @@ void TSpeedButton::PaintFace(HDC dc, const RECT& face) const {
 
     const SIZE all = stacked ? SIZE{glyph.cx, glyph.cy + Spacing + text.cy}
                              : SIZE{glyph.cx + Spacing * 2 + text.cx, glyph.cy};
-    const int x = face.left + (WidthOf(face) - all.cx) / 2;
+    // Wide buttons that stand one above the other have their glyphs in line.
+    const int centred = (WidthOf(face) - all.cx) / 2;
+    const int x = face.left + (stacked ? centred : std::min(centred, Indent));
     const int y = face.top + (HeightOf(face) - all.cy) / 2;
     FImages.Draw(dc, x, y, FImageIndex, Enabled());
 

@@ -89,6 +89,15 @@ TEST_CASE_FIXTURE(TOpenForm, "the focus reaches a radio button without changing 
     CHECK(other.Checked());
 }
 
+TEST_CASE_FIXTURE(TOpenForm, "the arrow keys on the tabs turn the pages") {
+    Pages.SetFocus();
+    user::Press(VK_RIGHT);
+    CHECK(Pages.ActivePageIndex() == 1);
+    user::Press(VK_LEFT);
+    CHECK(Pages.ActivePageIndex() == 0);
+    CHECK(Pages.Focused());
+}
+
 TEST_CASE_FIXTURE(TOpenForm, "access keys, shortcuts, Enter and Esc find their control") {
     user::Press(VK_MENU, 'C');
     CHECK(Check.Checked());
