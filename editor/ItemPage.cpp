@@ -252,6 +252,7 @@ TCustomMenuItem& TItemPage::AddItemFromFile(TCustomMenuItems& items, const std::
 void TItemPage::AddItemsFromFiles(const TStrings& files) {
     if (files.empty())
         return;
+    Tree.EndEdit(); // a drop takes no focus away, and the edited node is about to be rebuilt
     TCustomMenuItem* last = &AddItemFromFile(Menu.InsertionTarget(), files.front());
     const Finally focus{[&] { Menu.Focus(last); }};
     if (files.size() == 1)

@@ -272,6 +272,9 @@ void TfrmMain::SaveDynamicMenu() {
 }
 
 bool TfrmMain::FormCloseQuery() {
+    // A caption that is still being typed is a change too.
+    tvMenu.EndEdit();
+    tvXMenu.EndEdit();
     if (!IsModified())
         return true;
     const int answer = ShowMessageBox(LoadStr(IDS_CLOSE_PROMPT), MB_YESNOCANCEL | MB_ICONQUESTION);

@@ -25,6 +25,13 @@ bool HookApplicationWindow() {
     return PreviousWndProc != nullptr;
 }
 
+void BecomeFirstInstance(bool hasMutex) {
+    if (!HookApplicationWindow())
+        Application.ShowException(Exception{"Error trying to subclass Application window procedure"});
+    if (!hasMutex)
+        Application.ShowException(Exception{"Error creating mutex to check single instance"});
+}
+
 void ActivateRunningInstance() {
     const HMODULE user32 = GetModuleHandleA("user32");
     // Since Windows 2000 a program comes to the front only with the leave of the one that is there.
@@ -44,14 +51,10 @@ TSingleInstance::TSingleInstance() {
     SetLastError(ERROR_SUCCESS);
     FMutex.reset(CreateMutexA(nullptr, FALSE, InstanceName));
     FFirst = GetLastError() != ERROR_ALREADY_EXISTS;
-    if (!FFirst) {
+    if (FFirst)
+        BecomeFirstInstance(FMutex != nullptr);
+    else
         ActivateRunningInstance();
-        return;
-    }
-    if (!HookApplicationWindow())
-        Application.ShowException(Exception{"Error trying to subclass Application window procedure"});
-    if (!FMutex)
-        Application.ShowException(Exception{"Error creating mutex to check single instance"});
 }
 
 TSingleInstance::~TSingleInstance() {

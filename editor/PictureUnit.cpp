@@ -53,7 +53,7 @@ void TfrmSelectIcon::SetUpFileName() {
                          .Filter = "All Files (*.*)|*.*|Executables (*.exe)|*.exe|"
                                    "Libraries (*.dll;*.bpl;*.ax;*.ocx;*.vbx)|*.dll;*.bpl;*.ax;*.ocx;*.vbx|"
                                    "Icons (*.ico)|*.ico"};
-    edFileName.OnChange = [this] { FileNameChanged(); };
+    edFileName.OnChange = [this] { edFileNameChange(); };
     // Enter after typing a name must not close the dialog.
     edFileName.OnEnter = [this] { btnOK.SetDefault(false); };
     edFileName.OnExit = [this] { btnOK.SetDefault(true); };
@@ -90,7 +90,7 @@ void TfrmSelectIcon::SetIconIndex(int index) {
     lblIconIndex.SetText(index < 0 ? "" : std::to_string(index));
 }
 
-void TfrmSelectIcon::FileNameChanged() {
+void TfrmSelectIcon::edFileNameChange() {
     btnOK.SetEnabled(!GetFileName().empty() && LoadIcons());
 }
 

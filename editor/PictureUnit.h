@@ -34,7 +34,7 @@ private:
     void SetUpGrid();
     void SetUpButtons();
 
-    void FileNameChanged();
+    void edFileNameChange();
     // True when the file has icons.
     bool LoadIcons();
     // Answers the indexes of the icons that failed, as "1,5".

@@ -59,11 +59,11 @@ void TfrmRegistryBugs::SetupActions() {
     lvBugs.OnSelectionChanged = [this] { alBugs.Update(); };
     HoverLabel1.OpenOnClick(pmBugs);
 
-    actFix.OnUpdate = [this] { spbFix.SetEnabled(actFix.Enabled = BugsSelected()); };
-    actFixAll.OnUpdate = [this] { spbFixAll.SetEnabled(actFixAll.Enabled = BugsPresent()); };
-    actSelectAll.OnUpdate = [this] { actSelectAll.Enabled = BugsPresent(); };
-    actInvertSelected.OnUpdate = [this] { actInvertSelected.Enabled = BugsPresent(); };
-    actSelectNone.OnUpdate = [this] { actSelectNone.Enabled = BugsSelected(); };
+    actFix.OnUpdate = [this] { spbFix.SetEnabled(actFix.Enabled = OnBugsSelected()); };
+    actFixAll.OnUpdate = [this] { spbFixAll.SetEnabled(actFixAll.Enabled = OnBugsPresent()); };
+    actSelectAll.OnUpdate = [this] { actSelectAll.Enabled = OnBugsPresent(); };
+    actInvertSelected.OnUpdate = [this] { actInvertSelected.Enabled = OnBugsPresent(); };
+    actSelectNone.OnUpdate = [this] { actSelectNone.Enabled = OnBugsSelected(); };
 
     spbFix.OnClick = actFix.OnExecute = [this] { FixBugs(false); };
     spbFixAll.OnClick = actFixAll.OnExecute = [this] { FixBugs(true); };

@@ -51,8 +51,8 @@ private:
     void RefillList();
     void UpdateFixedLabel();
 
-    bool BugsPresent() const { return FFixedCount < lvBugs.Count(); }
-    bool BugsSelected() const { return BugsPresent() && lvBugs.SelectedRow() >= 0; }
+    bool OnBugsPresent() const { return FFixedCount < lvBugs.Count(); }
+    bool OnBugsSelected() const { return OnBugsPresent() && lvBugs.SelectedRow() >= 0; }
     void InvertSelection();
     void FixBugs(bool all);
     void FixBug(int row);

@@ -86,6 +86,8 @@ public:
     void SetIndent(int indent) { Send(TVM_SETINDENT, indent); }
 
     bool IsEditing() const { return FEditing; }
+    // Accepts the text typed so far, if a node is being edited.
+    void EndEdit() { Send(TVM_ENDEDITLABELNOW, FALSE); }
     bool Dragging() const { return FDragObject != nullptr; }
     // The picture and the text of the selected node; null when none shows.
     std::unique_ptr<TDragImageList> CreateDragImage() const;

@@ -1,5 +1,6 @@
 #include "editor/ActiveXUnit.h"
 #include "tests/editor/main/Editor.h"
+#include "tests/support/Reporter.h"
 
 namespace {
 
@@ -160,4 +161,68 @@ TEST_CASE_FIXTURE(TEditorFixture, "F1 describes the focused control, the popup m
     CHECK(seen[0].Caption == "List of static menu items grouped by file type");
     CHECK(seen[1].Caption == "OK button");
     CHECK(seen[1].Text == "Closes Quillon with all changes saved.\r\n");
+}
+
+TEST_CASE_FIXTURE(TEditorFixture, "a caption that is still being typed is kept, whatever comes next") {
+    TfrmMain& main = Start(StaticItems({{"a"}}));
+    Choose(main.tvMenu, "a");
+    user::Press(VK_F2);
+    user::Type("typed");
+
+    SUBCASE("a drop") {
+        user::DropFiles(main.tvMenu, {"C:\\b.exe"});
+        CHECK(Shown(main.tvMenu) == "One(typed [b.exe])");
+    }
+    SUBCASE("another page") {
+        user::Click(main.pgcMain.ClientToScreen({150, 10}));
+        CHECK(main.tshtActiveXMenus.Visible());
+    }
+    SUBCASE("OK") {
+        user::Click(main.btnOk);
+        CHECK(ClassKeyExists("ql.one\\shell\\typed (*)"));
+    }
+    SUBCASE("the window's close box") {
+        Answering(IDYES, [&] { main.Send(WM_SYSCOMMAND, SC_CLOSE); });
+        CHECK(ClassKeyExists("ql.one\\shell\\typed (*)"));
+    }
+    CHECK_FALSE(main.tvMenu.IsEditing());
+    CHECK(LookOf(main.FStaticMenu.Categories()[0].Children()[0]).Text == "typed");
+}
+
+TEST_CASE_FIXTURE(TEditorFixture, "Find Application explores the program's folder, from every page") {
+    const TReporter explorer;
+    const TRegistry explore = Keys.Add("Folder\\shell\\explore");
+    explore.DeleteKey("ddeexec");
+    explore.CreateKey("command").WriteString("", explorer.Path() + " \"%1\"");
+
+    const std::string tools = Folder / "my tools";
+    REQUIRE(CreateDirectoryA(tools.c_str(), nullptr));
+    const std::string application = "Application#=" + tools + "\\a.exe\n";
+    Keys.Add("ql.one\\shell\\edit\\command", '"' + tools + "\\a.exe\" \"%1\"");
+    TfrmMain& main = StartOnSubmenuPage(
+        StaticItems({{"a", "ql.one", 0, application}, {"none", "ql.one", 0, "Application#=\n"}}) +
+        DynamicItems({{"a", "ql.one", 0, application}, {"gone\\a"}, {"sub"}}));
+
+    Choose(main.tvXMenu, "a");
+    user::Press(VK_CONTROL, 'F');
+    CHECK(explorer.Take().Arguments == TStrings{tools});
+    Choose(main.tvXMenu, "gone\\a");
+    CHECK(Answering(IDOK, [&] {
+              user::Click(main.spbXFind);
+          }).starts_with(SysErrorMessage(ERROR_FILE_NOT_FOUND)));
+    Choose(main.tvXMenu, "sub");
+    CHECK_FALSE(main.spbXFind.Enabled());
+
+    TurnPage();
+    main.lvFileTypes.SetFocus();
+    user::Type("One");
+    user::Click(main.spbItemFind);
+    CHECK(explorer.Take().CommandLine.ends_with(tools + "\\\""));
+
+    TurnPage();
+    Choose(main.tvMenu, "a");
+    user::Click(main.spbFind);
+    CHECK(explorer.Take().Arguments == TStrings{tools});
+    Choose(main.tvMenu, "none");
+    CHECK_FALSE(main.spbFind.Enabled());
 }
