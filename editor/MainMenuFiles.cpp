@@ -83,7 +83,9 @@ void TfrmMain::LoadDynamicMenuFile(const std::string& fileName, bool modified) {
     tvXMenu.SetFocus();
     const ScopedHourglass hourglass;
     const Finally mark{[&] {
-        FDynamicMenu.SetModified(modified);
+        // Loading clears the flag. An unreadable file leaves the menu as it was, unsaved changes and all.
+        if (modified)
+            FDynamicMenu.SetModified(true);
         UpdateActionCategory("Common");
     }};
     FDynamicMenu.LoadFromIni(TIniFile{fileName}, DynamicItemsSection);

@@ -33,6 +33,13 @@ TEST_CASE_FIXTURE(TEditorFixture, "a menu file is saved, opened and reverted; on
     CHECK_FALSE(main.edXMenuHint.Enabled());
     FromDropDown(main.spbXMenu, "n");
 
+    {
+        const auto unreadable = OpenFileHandle(Settings.Path(), GENERIC_READ, 0, OPEN_EXISTING);
+        Boxes.Answer(IDOK);
+        FromDropDown(main.spbXMenu, "v");
+        CHECK(Boxes.TakeTexts().back().starts_with("Unable to read"));
+        CHECK(main.btnApply.Enabled());
+    }
     CHECK(Answering(IDOK, [&] { FromDropDown(main.spbXMenu, "v"); }) == LoadStr(IDS_REVERT_MENU));
     CHECK(Shown(main.tvXMenu) == "[One](sub(a))");
     CHECK_FALSE(main.btnApply.Enabled());
