@@ -7,17 +7,31 @@
 
 namespace {
 
-void AddNodes(TTreeView& tree, TTreeNode parent, const TTreeItems& items);
+void FillNode(TTreeView& tree, TTreeNode node, const TTreeItem& item);
 
-void FillNode(TTreeView& tree, TTreeNode node, const TTreeItem& item) {
-    AddNodes(tree, node, item.Children());
-    if (item.Expanded() && item.HasChildren())
-        node.Expand();
+// Nodes that already stand in the right order stay, so that moving one item among thousands takes no
+// longer than looking at them. A node's item may be gone: it is compared, never followed.
+void FillChildren(TTreeView& tree, TTreeNode parent, const TTreeItems& items) {
+    TTreeNode last;
+    TTreeNode old = tree.FirstChildOf(parent);
+    const auto deleteOld = [&] { std::exchange(old, old.NextSibling()).Delete(); };
+
+    for (TTreeItem& item : items.Items()) {
+        if (old && ItemOf(old) != &item && ItemOf(old.NextSibling()) == &item)
+            deleteOld();
+        last = ItemOf(old) == &item ? std::exchange(old, old.NextSibling())
+                                    : tree.InsertChild(parent, last, LookOf(item), &item);
+        FillNode(tree, last, item);
+    }
+    while (old)
+        deleteOld();
 }
 
-void AddNodes(TTreeView& tree, TTreeNode parent, const TTreeItems& items) {
-    for (TTreeItem& item : items.Items())
-        FillNode(tree, tree.AddChild(parent, LookOf(item), &item), item);
+void FillNode(TTreeView& tree, TTreeNode node, const TTreeItem& item) {
+    node.SetLook(LookOf(item));
+    FillChildren(tree, node, item.Children());
+    if (item.HasChildren() && item.Expanded() != node.Expanded())
+        item.Expanded() ? node.Expand() : node.Collapse();
 }
 
 // An item that was added inside an update has no node yet, and neither may its parents.
@@ -31,17 +45,10 @@ TTreeNode FindOrAddNode(TTreeView& tree, TTreeItem* item) {
 void RebuildTreeNodes(TTreeView& tree, const TTreeItems& items) {
     const auto updating = ScopedUpdate(tree);
     tree.Select({}); // or the selection would hop from each deleted node to the next
-    TTreeItem* owner = items.ParentItem();
-    if (!owner) {
-        tree.Clear();
-        return AddNodes(tree, {}, items);
-    }
-    const TTreeNode node = FindOrAddNode(tree, owner);
-    const TNodeLook look = LookOf(*owner);
-    node.DeleteChildren();
-    node.SetText(look.Text);
-    node.SetImageIndex(look.ImageIndex);
-    FillNode(tree, node, *owner);
+    if (TTreeItem* owner = items.ParentItem())
+        FillNode(tree, FindOrAddNode(tree, owner), *owner);
+    else
+        FillChildren(tree, {}, items);
 }
 
 // Not onto itself, into itself, or onto what already holds it.
@@ -180,8 +187,7 @@ void TItemPage::SelectionChanged() {
 void TItemPage::ItemChanged(TTreeItem& item) {
     OnUpdateActions();
     if (const TTreeNode node = FindNode(&item, Tree)) {
-        if (const std::string text = LookOf(item).Text; text != node.Text())
-            node.SetText(text);
+        node.SetLook(LookOf(item));
         node.Invalidate();
     }
     if (item.Focused())

@@ -36,4 +36,16 @@ void SetLoadingStatus(const std::string& text) {
         return;
     frmLoading->lblLoading.SetText(text + "...");
     frmLoading->lblLoading.Repaint();
+
+    MSG waiting; // a look at the queue tells Windows that the program has not hung
+    PeekMessageA(&waiting, nullptr, 0, 0, PM_NOREMOVE);
+}
+
+void SetLoadingStep(const std::string& text) {
+    constexpr DWORD Interval = 40;
+    static DWORD lastShown = 0;
+    if (GetTickCount() - lastShown < Interval)
+        return;
+    SetLoadingStatus(text);
+    lastShown = GetTickCount();
 }

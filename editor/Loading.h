@@ -28,3 +28,5 @@ private:
 
 // Does nothing while there is no loading window.
 void SetLoadingStatus(const std::string& text);
+// The same for one of thousands of small steps, of which it shows no more than the eye can follow.
+void SetLoadingStep(const std::string& text);

@@ -119,11 +119,11 @@ void TfrmMain::FormCreate() {
 
     FileTypes.SetImages(&ilFileTypes);
     FileTypes.OnRefreshItem = [](const TFileType& type) {
-        SetLoadingStatus(Format("Analyzing registered file type: %s", type.Key));
+        SetLoadingStep(Format("Analyzing registered file type: %s", type.Key));
     };
     FileTypes.OnRefresh = [] { SetLoadingStatus("Ready to load registered file types' icons"); };
     FileTypes.OnLoadIcon = [](const TFileType& type) {
-        SetLoadingStatus(Format("Loading associated icon for %s", type.Key));
+        SetLoadingStep(Format("Loading associated icon for %s", type.Key));
     };
     SetLoadingStatus("Obtaining registered file types");
     RefreshFileTypes();
@@ -211,7 +211,8 @@ void TfrmMain::LoadMenus() {
         try {
             step();
         } catch (const std::exception& error) {
-            errors.emplace_back(error.what());
+            if (errors.empty() || errors.back().what() != std::string{error.what()})
+                errors.emplace_back(error.what());
         }
     };
     const TIniFile ini{FormStorage.IniFileName};

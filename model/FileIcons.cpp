@@ -78,6 +78,31 @@ void CheckIconAdded(int index) {
         throw Exception{LoadStr(IDS_NO_MEMORY_FOR_ICONS)};
 }
 
+// Many types name the same icon, so the latest ones are kept.
+class TIconLoader {
+public:
+    TIconLoader(bool preferSmall, TBugList& bugs) : FPreferSmall{preferSmall}, FBugs{bugs} {}
+
+    // Null when the icon cannot be had. Valid until the next call.
+    const TIconImage* Load(const TFileType& type, const std::string& location) {
+        if (const auto kept = FKept.find(location); kept != FKept.end() && location != EachFilesIcon)
+            return &kept->second;
+        TIcon icon = location.empty() ? nullptr : LoadIconFromLocation(type, location, FPreferSmall, FBugs);
+        if (!icon)
+            return nullptr;
+        if (FKept.size() == Capacity)
+            FKept.clear();
+        return &FKept.insert_or_assign(location, TIconImage{std::move(icon)}).first->second;
+    }
+
+private:
+    static constexpr size_t Capacity = 200; // GDI handles are scarce on Windows 95
+
+    bool FPreferSmall;
+    TBugList& FBugs;
+    std::unordered_map<std::string, TIconImage> FKept;
+};
+
 } // namespace
 
 TIcon ExtractFileIcon(const std::string& fileName, int index, bool small) {
@@ -127,17 +152,13 @@ void TFileTypes::LoadIcons(TImageList& images, TBugList& bugs) {
     const auto distanceTo = [&](int metric) { return std::abs(images.Size().cx - GetSystemMetrics(metric)); };
     const bool preferSmall = distanceTo(SM_CXSMSIZE) < distanceTo(SM_CXICON);
 
-    TIcon unknown; // many types share it
+    TIconLoader loader{preferSmall, bugs};
     for (int index = 0; index < Count(); ++index) {
         const TFileType& type = (*this)[index];
-        const TIcon own = type.IconLocation.empty()
-                              ? TIcon{}
-                              : LoadIconFromLocation(type, type.IconLocation, preferSmall, bugs);
-        if (!own && !unknown)
-            unknown = LoadIconFromLocation(type, UnknownFileIcon, preferSmall, bugs);
-
-        const HICON icon = own ? own.get() : unknown.get();
-        CheckIconAdded(icon ? images.AddIcon(icon) : AddPlaceholder(images));
+        const TIconImage* image = loader.Load(type, type.IconLocation);
+        if (!image)
+            image = loader.Load(type, UnknownFileIcon);
+        CheckIconAdded(image ? images.Add(*image) : AddPlaceholder(images));
         Notify([&](TFileTypeLink& link) { link.OnLoadIcon(type); });
     }
 }

@@ -9,6 +9,13 @@ constexpr UINT ListFormat = ILC_COLOR32 | ILC_MASK;
 
 } // namespace
 
+TIconImage::TIconImage(TIcon icon) : Icon{std::move(icon)} {
+    if (ICONINFO parts; Icon && GetIconInfo(Icon.get(), &parts)) {
+        Color.reset(parts.hbmColor);
+        Mask.reset(parts.hbmMask);
+    }
+}
+
 TImageList::TImageList(int width, int height) : FHandle{ImageList_Create(width, height, ListFormat, 0, 64)} {}
 
 TImageList TImageList::FromResource(UINT id, int width) {
@@ -26,6 +33,14 @@ SIZE TImageList::Size() const {
     int height = 0;
     ImageList_GetIconSize(Handle(), &width, &height);
     return {width, height};
+}
+
+int TImageList::Add(const TIconImage& image) {
+    // Only an icon is scaled to fit.
+    BITMAP color{};
+    GetObjectA(image.Color.get(), sizeof color, &color);
+    const bool fits = color.bmWidth == Size().cx && color.bmHeight == Size().cy;
+    return fits ? ImageList_Add(Handle(), image.Color.get(), image.Mask.get()) : AddIcon(image.Icon.get());
 }
 
 int TImageList::AddIcon(HICON icon) {

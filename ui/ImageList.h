@@ -5,6 +5,15 @@
 
 #include <commctrl.h>
 
+// An icon taken apart, in which form a list adds it several times faster.
+struct TIconImage {
+    explicit TIconImage(TIcon icon);
+
+    TIcon Icon;
+    TBitmap Color; // none for a black-and-white icon
+    TBitmap Mask;
+};
+
 class TImageList {
 public:
     explicit TImageList(int width = 16, int height = 16);
@@ -19,7 +28,8 @@ public:
     int Count() const { return ImageList_GetImageCount(Handle()); }
     SIZE Size() const;
 
-    // Both copy the picture, and answer its index or -1.
+    // Each copies the picture, and answers its index or -1.
+    int Add(const TIconImage& image);
     int AddIcon(HICON icon);
     int AddMasked(HBITMAP bitmap, COLORREF transparent);
     // A picture of another list of this size, as Draw shows it.

@@ -5,16 +5,15 @@ namespace {
 // -1 would make the tree ask for the picture. An index beyond the list draws nothing.
 constexpr int NoImage = 0x7FFF;
 
-int NativeImage(int index) {
-    return index < 0 ? NoImage : index;
-}
-
-void ExpandAll(TTreeNode first) {
-    for (TTreeNode node = first; node; node = node.NextSibling())
-        if (const TTreeNode child = node.FirstChild()) {
-            node.Expand();
-            ExpandAll(child);
-        }
+TVITEMA NativeItem(HTREEITEM handle, const TNodeLook& look) {
+    const int image = look.ImageIndex < 0 ? NoImage : look.ImageIndex;
+    return {.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_STATE,
+            .hItem = handle,
+            .state = look.Bold ? TVIS_BOLD : 0u,
+            .stateMask = TVIS_BOLD,
+            .pszText = const_cast<char*>(look.Text.c_str()),
+            .iImage = image,
+            .iSelectedImage = image};
 }
 
 } // namespace
@@ -30,7 +29,7 @@ TTreeNode TTreeNode::Relative(UINT relation) const {
 }
 
 TVITEMA TTreeNode::Get(UINT mask) const {
-    TVITEMA item{.mask = mask, .hItem = FItem, .stateMask = TVIS_EXPANDED | TVIS_BOLD};
+    TVITEMA item{.mask = mask, .hItem = FItem, .stateMask = TVIS_EXPANDED};
     if (FItem)
         FTree->Send(TVM_GETITEMA, 0, &item);
     return item;
@@ -43,11 +42,23 @@ int TTreeNode::Index() const {
     return index;
 }
 
-std::string TTreeNode::Text() const {
-    char text[2048] = "";
-    TVITEMA item{.mask = TVIF_TEXT, .hItem = FItem, .pszText = text, .cchTextMax = sizeof text};
+TNodeLook TTreeNode::Look() const {
+    char text[2048];
+    text[0] = '\0';
+    TVITEMA item{.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_STATE,
+                 .hItem = FItem,
+                 .stateMask = TVIS_BOLD,
+                 .pszText = text,
+                 .cchTextMax = sizeof text};
     FTree->Send(TVM_GETITEMA, 0, &item);
-    return item.pszText;
+    return {item.pszText, item.iImage == NoImage ? -1 : item.iImage, (item.state & TVIS_BOLD) != 0};
+}
+
+void TTreeNode::SetLook(const TNodeLook& look) const {
+    if (look == Look())
+        return;
+    const TVITEMA item = NativeItem(FItem, look);
+    FTree->Send(TVM_SETITEMA, 0, &item);
 }
 
 void TTreeNode::SetText(const std::string& text) const {
@@ -57,26 +68,6 @@ void TTreeNode::SetText(const std::string& text) const {
 
 void* TTreeNode::Data() const {
     return reinterpret_cast<void*>(Get(TVIF_PARAM).lParam);
-}
-
-int TTreeNode::ImageIndex() const {
-    const int image = Get(TVIF_IMAGE).iImage;
-    return image == NoImage ? -1 : image;
-}
-
-void TTreeNode::SetImageIndex(int index) const {
-    const TVITEMA item{.mask = TVIF_IMAGE | TVIF_SELECTEDIMAGE,
-                       .hItem = FItem,
-                       .iImage = NativeImage(index),
-                       .iSelectedImage = NativeImage(index)};
-    FTree->Send(TVM_SETITEMA, 0, &item);
-}
-
-void TTreeNode::DeleteChildren() const {
-    // Otherwise the selection would hop from each deleted node to the next.
-    FTree->Send(TVM_SELECTITEM, TVGN_CARET, HTREEITEM{});
-    while (const TTreeNode child = FirstChild())
-        FTree->Send(TVM_DELETEITEM, 0, child.FItem);
 }
 
 RECT TTreeNode::Rect(bool textOnly) const {
@@ -107,23 +98,22 @@ TTreeNode TTreeView::AddChild(TTreeNode parent, const TNodeLook& look, void* dat
     return Insert(parent.Handle(), TVI_LAST, look, data);
 }
 
+TTreeNode TTreeView::InsertChild(TTreeNode parent, TTreeNode after, const TNodeLook& look, void* data) {
+    return Insert(parent.Handle(), after ? after.Handle() : TVI_FIRST, look, data);
+}
+
 TTreeNode TTreeView::Insert(HTREEITEM parent, HTREEITEM after, const TNodeLook& look, void* data) {
     TVINSERTSTRUCTA insert{parent, after};
-    insert.item = {.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_STATE | TVIF_PARAM,
-                   .state = look.Bold ? TVIS_BOLD : 0u,
-                   .stateMask = TVIS_BOLD,
-                   .pszText = const_cast<char*>(look.Text.c_str()),
-                   .iImage = NativeImage(look.ImageIndex),
-                   .iSelectedImage = NativeImage(look.ImageIndex),
-                   .lParam = reinterpret_cast<LPARAM>(data)};
+    insert.item = NativeItem(nullptr, look);
+    insert.item.mask |= TVIF_PARAM;
+    insert.item.lParam = reinterpret_cast<LPARAM>(data);
     const auto item = reinterpret_cast<HTREEITEM>(Send(TVM_INSERTITEMA, 0, &insert));
     FNodesByData[data] = item;
     return {*this, item};
 }
 
 TTreeNode TTreeView::Copy(TTreeNode node, HTREEITEM parent, HTREEITEM after) {
-    const TNodeLook look{node.Text(), node.ImageIndex(), (node.Get(TVIF_STATE).state & TVIS_BOLD) != 0};
-    const TTreeNode copy = Insert(parent, after, look, node.Data());
+    const TTreeNode copy = Insert(parent, after, node.Look(), node.Data());
     for (TTreeNode child = node.FirstChild(); child; child = child.NextSibling())
         Copy(child, copy.Handle(), TVI_LAST);
     if (node.Expanded())
@@ -135,20 +125,15 @@ TTreeNode TTreeView::Copy(TTreeNode node, HTREEITEM parent, HTREEITEM after) {
 
 TTreeNode TTreeView::Move(TTreeNode node, int index) {
     HTREEITEM after = TVI_FIRST;
-    TTreeNode sibling = node.Parent() ? node.Parent().FirstChild() : FirstNode();
+    TTreeNode sibling = FirstChildOf(node.Parent());
     for (; sibling && index > 0; sibling = sibling.NextSibling())
         if (sibling != node) {
             after = sibling.Handle();
             --index;
         }
     const TTreeNode moved = Copy(node, node.Parent().Handle(), after);
-    Send(TVM_DELETEITEM, 0, node.Handle());
+    node.Delete();
     return moved;
-}
-
-void TTreeView::FullExpand() {
-    const auto updating = ScopedUpdate(*this);
-    ExpandAll(FirstNode());
 }
 
 TTreeNode TTreeView::Special(UINT which) const {

@@ -8,6 +8,14 @@
 
 class TTreeView;
 
+struct TNodeLook {
+    std::string Text;
+    int ImageIndex = -1; // leaves the picture's place empty
+    bool Bold = false;
+
+    bool operator==(const TNodeLook&) const = default;
+};
+
 // Names a node, or none. It is valid only as long as the node is: hold none across a notification.
 class TTreeNode {
 public:
@@ -24,17 +32,19 @@ public:
     TTreeNode NextSibling() const { return Relative(TVGN_NEXT); }
     int Index() const;
 
-    std::string Text() const;
+    TNodeLook Look() const;
+    // Setting the present look does nothing.
+    void SetLook(const TNodeLook& look) const;
+    std::string Text() const { return Look().Text; }
     void SetText(const std::string& text) const;
     void* Data() const; // null for no node
-    int ImageIndex() const;
-    void SetImageIndex(int index) const;
     bool Expanded() const { return Get(TVIF_STATE).state & TVIS_EXPANDED; }
 
     void Expand() const { FTree->Send(TVM_EXPAND, TVE_EXPAND, FItem); }
+    void Collapse() const { FTree->Send(TVM_EXPAND, TVE_COLLAPSE, FItem); }
     void MakeVisible() const { FTree->Send(TVM_ENSUREVISIBLE, 0, FItem); }
     void EditText() const { FTree->Send(TVM_EDITLABELA, 0, FItem); }
-    void DeleteChildren() const;
+    void Delete() const { FTree->Send(TVM_DELETEITEM, 0, FItem); }
     RECT TextRect() const { return Rect(true); }
     void Invalidate() const;
 
@@ -49,25 +59,20 @@ private:
     HTREEITEM FItem = nullptr;
 };
 
-struct TNodeLook {
-    std::string Text;
-    int ImageIndex = -1; // leaves the picture's place empty
-    bool Bold = false;
-};
-
 class TTreeView : public TWinControl {
 public:
     TTreeView(TWinControl& parent, const TBounds& bounds, const TImageList* images = nullptr);
 
     // As the last child of `parent`; without one, at the top level.
     TTreeNode AddChild(TTreeNode parent, const TNodeLook& look, void* data = nullptr);
-    void Clear() { Send(TVM_DELETEITEM, 0, TVI_ROOT); }
-    void FullExpand();
+    // Behind the child `after`; without one, as the first.
+    TTreeNode InsertChild(TTreeNode parent, TTreeNode after, const TNodeLook& look, void* data);
     // Puts a node, with all below it, at `index` among its siblings. The native tree cannot move a
     // node, so the answer is a new one.
     TTreeNode Move(TTreeNode node, int index);
 
     TTreeNode FirstNode() const { return Special(TVGN_ROOT); }
+    TTreeNode FirstChildOf(TTreeNode parent) const { return parent ? parent.FirstChild() : FirstNode(); }
     TTreeNode Selected() const { return Special(TVGN_CARET); }
     void Select(TTreeNode node) { Send(TVM_SELECTITEM, TVGN_CARET, node.Handle()); }
     TTreeNode DropTarget() const { return Special(TVGN_DROPHILITE); }

@@ -23,7 +23,7 @@ std::unique_ptr<TDragImageList> TTreeView::CreateDragImage() const {
         const ScopedSelect font{dc, Font().Handle()};
         FillColor(dc, whole, Color());
         if (FImages)
-            FImages->Draw(dc, 0, 0, node.ImageIndex());
+            FImages->Draw(dc, 0, 0, node.Look().ImageIndex);
         DrawCaption(dc, node.Text(), Offset(whole, indent + 2, 0), Font().Color,
                     DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
     }

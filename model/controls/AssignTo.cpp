@@ -9,10 +9,8 @@ void AssignTo(const TAdvStringList& strings, TListView& list) {
 
 void AssignTo(const TAdvStringList& strings, TTreeView& tree, TTreeNode parent) {
     const auto updating = ScopedUpdate(tree);
-    if (parent)
-        parent.DeleteChildren();
-    else
-        tree.Clear();
+    while (const TTreeNode old = tree.FirstChildOf(parent))
+        old.Delete();
     for (const std::string& string : strings)
         tree.AddChild(parent, {string});
 }

@@ -26,7 +26,8 @@ struct TTreeForm : TForm {
             Add({}, *name);
         for (const char* name : {"1", "2", "3", "4"})
             Add(Node('a'), *name);
-        Tree.FullExpand();
+        for (TTreeNode node = Tree.FirstNode(); node; node = node.NextSibling())
+            node.Expand();
 
         Button.SetDefault(true);
         Button.Cancel = true;
@@ -174,7 +175,7 @@ TEST_CASE_FIXTURE(TTreeForm,
     // The handler has the last word, whatever it does to the node.
     Tree.OnEdited = [](TTreeNode node, const std::string&) { node.SetText("own"); };
     edit('d', VK_RETURN);
-    Tree.OnEdited = [this](auto&&...) { Node('a').DeleteChildren(); };
+    Tree.OnEdited = [this](auto&&...) { Node('a').FirstChild().Delete(); };
     edit('1', VK_RETURN);
     CHECK_FALSE(Node('a').FirstChild());
     CHECK(Outline(Node('b')) == "new c own");
@@ -192,7 +193,7 @@ TEST_CASE_FIXTURE(TTreeForm,
         const TTreeNode moved = MoveTreeNodeTo(Node(name), index);
         CHECK(Outline(Tree.FirstNode()) == outline);
         CHECK(moved == Node(name));
-        CHECK(moved.ImageIndex() == 0);
+        CHECK(moved.Look().ImageIndex == 0);
         CHECK(Tree.Selected() == Node('3'));
     }
 }

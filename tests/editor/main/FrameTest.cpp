@@ -122,7 +122,8 @@ TEST_CASE_FIXTURE(TEditorFixture, "a rescan keeps unsaved items, and shows the n
 
     CHECK(Shown(main.tvMenu) == "[One](a) Zwei(b)");
     CHECK(Shown(main.tvXMenu) == "Zwei(x [new.exe])");
-    CHECK(main.tvXMenu.FirstNode().ImageIndex() == main.FileTypes.FileTypes().FindByKey("ql.two")->Index());
+    CHECK(main.tvXMenu.FirstNode().Look().ImageIndex ==
+          main.FileTypes.FileTypes().FindByKey("ql.two")->Index());
     CHECK(main.cbXFileType.Text() == "Zwei");
     CHECK(main.FDynamicMenu.GetModified());
     CHECK_FALSE(main.FStaticMenu.GetModified());
