@@ -139,7 +139,10 @@ TEST_CASE_FIXTURE(TTreeForm, "a drag at the edge scrolls, and the drop may rebui
     for (char name = 'e'; name <= 'z'; ++name)
         Add({}, name);
     Tree.OnDragOver = [](TDragObject&, POINT, bool& accept) { accept = true; };
-    Tree.OnDragDrop = [this](auto&&...) { Tree.Clear(); };
+    Tree.OnDragDrop = [this](auto&&...) {
+        while (const TTreeNode node = Tree.FirstNode())
+            node.Delete();
+    };
     user::Drag(At('2'), Tree.ClientToScreen({40, Tree.ClientRect().bottom - 2}));
     Application.LoopUntil([this] { return Tree.TopRow() >= 2; });
     user::ReleaseButton();
