@@ -178,7 +178,10 @@ TEST_CASE_FIXTURE(TTreeForm,
     // The handler has the last word, whatever it does to the node.
     Tree.OnEdited = [](TTreeNode node, const std::string&) { node.SetText("own"); };
     edit('d', VK_RETURN);
-    Tree.OnEdited = [this](auto&&...) { Node('a').FirstChild().Delete(); };
+    Tree.OnEdited = [this](auto&&...) {
+        while (const TTreeNode child = Node('a').FirstChild())
+            child.Delete();
+    };
     edit('1', VK_RETURN);
     CHECK_FALSE(Node('a').FirstChild());
     CHECK(Outline(Node('b')) == "new c own");

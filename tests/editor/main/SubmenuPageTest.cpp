@@ -1,9 +1,24 @@
 #include "tests/editor/main/Editor.h"
 
+#include <random>
+
 namespace {
 
 const std::string Sample = DynamicItems(
     {{"a"}, {"sub"}, {"b", "ql.one", 2}, {"sub2", "ql.one", 2}, {"c", "ql.one", 4}, {"x", "ql.two"}});
+
+// Checks that the nodes from `node` on show exactly these items, and collects them.
+void CheckMirrors(TTreeNode node, const TTreeItems& items, std::vector<TTreeItem*>& all) {
+    for (TTreeItem& item : items.Items()) {
+        REQUIRE(ItemOf(node) == &item);
+        REQUIRE(FindNode(&item, node.TreeView()) == node);
+        REQUIRE(node.Look() == LookOf(item));
+        all.push_back(&item);
+        CheckMirrors(node.FirstChild(), item.Children(), all);
+        node = node.NextSibling();
+    }
+    REQUIRE_FALSE(node);
+}
 
 } // namespace
 
@@ -92,4 +107,33 @@ TEST_CASE_FIXTURE(TEditorFixture,
     CHECK(main.FDynamicMenu.Focused()->Index() == 24);
     CHECK(main.tvXMenu.TopRow() == top);
     CHECK_FALSE(NodeNamed(main.tvXMenu.FirstNode(), "sub").Expanded());
+}
+
+TEST_CASE_FIXTURE(TEditorFixture, "the tree mirrors the menu through any run of changes") {
+    TfrmMain& main = StartOnSubmenuPage(Sample);
+    TDynamicMenu& menu = main.FDynamicMenu;
+    std::minstd_rand random;
+    for (int step = 0; step < 120; ++step) {
+        INFO(step);
+        std::vector<TTreeItem*> all;
+        CheckMirrors(main.tvXMenu.FirstNode(), menu.Categories(), all);
+        REQUIRE(ItemOf(main.tvXMenu.Selected()) == menu.Focused());
+
+        TTreeItem& other = *all[random() % all.size()];
+        menu.Focus(all[random() % all.size()]);
+        TDynamicMenuItem* item = menu.FocusedItem();
+        const int change = item ? random() % 5 : -1;
+        if (change == 0 && all.size() > 6)
+            item->Delete();
+        else if (change == 1)
+            item->SetIndex(random() % item->ParentCollection()->Count());
+        else if (change == 2)
+            item->SetFileType(&main.FileTypes.FileTypes()[random() % 3]);
+        else if (change == 3)
+            main.actXSort.Execute();
+        else if (item && other.MayHaveChildren() && !other.IsSameOrDescendantOf(item))
+            item->CopyOrMove(other, 0, random() % 2);
+        else
+            menu.InsertionTarget().AddSubmenu().SetCaption(Format("new %d", step));
+    }
 }
