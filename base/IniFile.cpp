@@ -31,16 +31,20 @@ struct TSectionChange {
     }
 };
 
-// `text` with `fresh`, the section's new header and keys, in the place of the old ones.
+// `text` with `fresh`, the section's new header and keys, in the place of the old ones. Like the
+// profile functions, only the first copy of a section counts; later ones stay as they stand.
 template <class Char>
 std::basic_string<Char> Splice(TText<Char> text, const TSectionChange& change, TText<Char> fresh) {
     std::basic_string<Char> result;
     bool inside = false;
+    bool passed = false; // the first copy is behind us
     while (!text.empty()) {
         const TText<Char> line = TakeLine(text);
         const auto name = SectionName(line);
-        if (name)
-            inside = IsName(*name, change.Name);
+        if (name) {
+            passed |= inside;
+            inside = !passed && IsName(*name, change.Name);
+        }
 
         if (inside && name)
             result += std::exchange(fresh, {});

@@ -39,7 +39,9 @@ TEST_CASE_FIXTURE(TIniFixture, "writing a section leaves the rest of the file as
     const std::pair<std::string, std::string> cases[] = {
         {";note\n[A]\na=1\n[s]\nold=1\n[B]\nb=2", ";note\n[A]\na=1\n[S]\r\nKey=v\r\n[B]\nb=2"},
         {"[A]\na=1", "[A]\na=1\r\n[S]\r\nKey=v\r\n"},
-        {"[S]\nx=1\n[A]\n[S]\ny=1\n", "[S]\r\nKey=v\r\n[A]\n"},
+        // Only the first copy counts, as for the profile functions; the second keeps its keys.
+        {"[S]\nx=1\n[A]\n[S]\ny=1\n", "[S]\r\nKey=v\r\n[A]\n[S]\ny=1\n"},
+        {"[A]\na=1\n[S]\nx=1\n[S]\ny=1", "[A]\na=1\n[S]\r\nKey=v\r\n[S]\ny=1"},
         {Utf16(L"\xFEFF[A]\r\na=\x416\r\n[S]\r\nold=1"), Utf16(L"\xFEFF[A]\r\na=\x416\r\n[S]\r\nKey=v\r\n")},
     };
     for (const auto& [before, after] : cases) {
@@ -51,6 +53,13 @@ TEST_CASE_FIXTURE(TIniFixture, "writing a section leaves the rest of the file as
     WriteWholeFile(Path, "[S]\r\nkey = old\r\nOther=1\r\n");
     Ini.UpdateSection("S", OneKey("v"));
     CHECK(ReadWholeFile(Path) == "[S]\r\nKey=v\r\nOther=1\r\n");
+
+    // No section gains a key from a later copy of the one written.
+    WriteWholeFile(Path, "[S]\r\nKey=old\r\n[O]\r\na=1\r\n[S]\r\nZed=1\r\n");
+    Ini.UpdateSection("S", OneKey("v"));
+    CHECK(ReadWholeFile(Path) == "[S]\r\nKey=v\r\n[O]\r\na=1\r\n[S]\r\nZed=1\r\n");
+    CHECK(GetPrivateProfileIntA("O", "Zed", 7, Path.c_str()) == 7);
+    CHECK(Ini.ReadSection("O").ReadString("Zed", "none") == "none");
 }
 
 TEST_CASE_FIXTURE(TIniFixture, "a failed write raises and changes nothing") {
