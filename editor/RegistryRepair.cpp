@@ -34,10 +34,24 @@ TDoomedKey OrphanExtensionKey(const TErroneousFileType& bug) {
     return broken || !Classes.KeyExists(bug.KeyName) ? TDoomedKey{bug.KeyName} : std::nullopt;
 }
 
+// The key of the class that a type's CLSID subkey names; nothing for a name that is no class id.
+std::optional<std::string> ClassKeyOf(const std::string& type) {
+    const std::string classId = DefaultValue(type + "\\CLSID");
+    return IsOneKeyName(classId) ? std::optional{"CLSID\\" + classId} : std::nullopt;
+}
+
+// Such a type is the program id by which COM finds a class that works; only the pointer to a
+// missing version is wrong.
+bool NamesRegisteredClass(const std::string& type) {
+    const auto classKey = ClassKeyOf(type);
+    return classKey && Classes.KeyExists(*classKey);
+}
+
 TDoomedKey BadCurVerKey(const TErroneousFileType& bug) {
     const std::string curVer = bug.KeyName + "\\CurVer";
-    const bool ofTheSystem = IsPredefinedKey(bug.KeyName) || IndexOfText(SharedKeys, bug.KeyName) >= 0;
-    const std::string& key = ofTheSystem ? curVer : bug.KeyName;
+    const bool kept = IsPredefinedKey(bug.KeyName) || IndexOfText(SharedKeys, bug.KeyName) >= 0 ||
+                      NamesRegisteredClass(bug.KeyName);
+    const std::string& key = kept ? curVer : bug.KeyName;
 
     const bool namesItself = AnsiLowerCase(bug.Extra) == AnsiLowerCase(bug.KeyName);
     const std::string missing = namesItself ? bug.KeyName + "\\CLSID" : bug.Extra;
@@ -48,10 +62,10 @@ TDoomedKey BadCurVerKey(const TErroneousFileType& bug) {
 TDoomedKey MissingIconKey(const TErroneousFileType& bug) {
     std::string key = bug.KeyName + "\\DefaultIcon";
     if (!Classes.KeyExists(key)) {
-        const std::string classId = DefaultValue(bug.KeyName + "\\CLSID");
-        if (!IsOneKeyName(classId))
+        const auto classKey = ClassKeyOf(bug.KeyName);
+        if (!classKey)
             return std::nullopt;
-        key = "CLSID\\" + classId + "\\DefaultIcon";
+        key = *classKey + "\\DefaultIcon";
     }
     return Classes.KeyExists(key) && IsIconFileMissing(DefaultValue(key)) ? TDoomedKey{key} : std::nullopt;
 }

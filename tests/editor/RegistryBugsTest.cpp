@@ -95,6 +95,16 @@ TEST_CASE_FIXTURE(TBrokenRegistry, "Repairing what a scan found deletes exactly 
          {"CLSID\\{ql-broken}\\InProcServer32", "shell32.dll"},
          {"ql.old\\CurVer", "ql.old.9"},
          {"ql.old.1", ""},
+         {"ql.progid", "A class by name"},
+         {"ql.progid\\CLSID", "{ql-registered}"},
+         {"ql.progid\\CurVer", "ql.progid.9"},
+         {"CLSID\\{ql-registered}\\InProcServer32", "shell32.dll"},
+         {"ql.unregistered\\CLSID", "{ql-unregistered}"},
+         {"ql.unregistered\\CurVer", "ql.gone"},
+         {"ql.noclass\\CLSID", ""},
+         {"ql.noclass\\CurVer", "ql.gone"},
+         {"ql.subkey\\CLSID", "{ql-registered}\\InProcServer32"},
+         {"ql.subkey\\CurVer", "ql.gone"},
          {"ql.self\\CurVer", "QL.SELF"},
          {"Folder\\CurVer", "ql.gone"},
          {"Folder\\shell\\qlverb", ""},
@@ -102,7 +112,8 @@ TEST_CASE_FIXTURE(TBrokenRegistry, "Repairing what a scan found deletes exactly 
          {"*\\shell\\qlverb", ""},
          {"TypeLib\\CurVer", "ql.gone"},
          {"TypeLib\\{ql-library}", ""}});
-    Watched.insert({"ql.old", "ql.self", "ql.icon", "ql.class", "Folder", "*"});
+    Watched.insert({"ql.old", "ql.self", "ql.icon", "ql.class", "ql.progid", "ql.unregistered", "ql.noclass",
+                    "ql.subkey", "Folder", "*"});
 
     TFileTypeList types;
     TImageList images;
@@ -113,9 +124,27 @@ TEST_CASE_FIXTURE(TBrokenRegistry, "Repairing what a scan found deletes exactly 
             if (Watched.contains(bug.KeyName) || SameText(bug.KeyName, "TypeLib"))
                 CHECK_MESSAGE(RepairBug(bug), bug.Message);
     });
-    CHECK(deleted == TPaths{".qlorphan", ".qlorphan\\ShellNew", "ql.icon\\DefaultIcon",
-                            "CLSID\\{ql-broken}\\DefaultIcon", "ql.old", "ql.old\\CurVer", "ql.self",
-                            "ql.self\\CurVer", "Folder\\CurVer", "*\\CurVer", "TypeLib\\CurVer"});
+    CHECK(deleted == TPaths{".qlorphan",
+                            ".qlorphan\\ShellNew",
+                            "ql.icon\\DefaultIcon",
+                            "CLSID\\{ql-broken}\\DefaultIcon",
+                            "ql.old",
+                            "ql.old\\CurVer",
+                            "ql.self",
+                            "ql.self\\CurVer",
+                            "ql.progid\\CurVer",
+                            "ql.unregistered",
+                            "ql.unregistered\\CLSID",
+                            "ql.unregistered\\CurVer",
+                            "ql.noclass",
+                            "ql.noclass\\CLSID",
+                            "ql.noclass\\CurVer",
+                            "ql.subkey",
+                            "ql.subkey\\CLSID",
+                            "ql.subkey\\CurVer",
+                            "Folder\\CurVer",
+                            "*\\CurVer",
+                            "TypeLib\\CurVer"});
 }
 
 TEST_CASE("A repair deletes nothing where a name leads elsewhere, or the entry is no longer broken") {
