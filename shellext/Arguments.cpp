@@ -9,6 +9,9 @@ namespace {
 
 constexpr std::string_view Placeholder = "%1";
 
+// A summary lists no more files than this.
+constexpr size_t SummaryEntries = 5;
+
 // The path in the ANSI code page, if that form still names the same file for any program.
 std::optional<std::string> AnsiPath(std::wstring_view path) {
     auto ansi = ExactAnsi(path);
@@ -78,8 +81,15 @@ TArgumentList::TArgumentList(const TSelection& selection) : FIsFolder{selection.
         if (!passable && FRefusedPath.empty())
             FRefusedPath = path;
         FText += FIsFolder ? IncludeTrailingBackslash(path) : Quoted(path) + ' ';
-        ++FCount;
+        if (++FCount <= SummaryEntries)
+            FSummarySize = FText.size();
     }
+}
+
+std::string TArgumentList::Summary() const {
+    if (FCount <= SummaryEntries)
+        return FText;
+    return FText.substr(0, FSummarySize) + Format("and %u more files", FCount - SummaryEntries);
 }
 
 std::string TArgumentList::BuildArgLine(std::string_view argFmt) const {

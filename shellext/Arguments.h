@@ -12,6 +12,8 @@ public:
     // Each file in quotes and followed by a blank; or the bare folder with a trailing backslash.
     const std::string& Text() const { return FText; }
     size_t Count() const { return FCount; }
+    // The text as a message box can show it: a long list gives its first entries and a count.
+    std::string Summary() const;
 
     // The parameters with the list in place of their first "%1", quoted so that every path
     // arrives as one argument. Raises when that needs a path which no command line can carry.
@@ -20,6 +22,7 @@ public:
 private:
     std::string FText;
     size_t FCount = 0;
+    size_t FSummarySize = 0; // of the entries that a summary shows
     bool FIsFolder;
     std::string FRefusedPath; // the first such path
 };

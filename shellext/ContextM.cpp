@@ -15,6 +15,11 @@ namespace {
 // How long Explorer's thread waits for a started program to get ready for input.
 constexpr DWORD StartTimeout = 3000;
 
+// CreateProcess takes a command line of at most this many characters with its terminating zero,
+// counted as the ANSI function hands them on, in UTF-16. A longer one fails or, on some systems,
+// arrives cut.
+constexpr size_t MaxCommandLine = 32767;
+
 // The start of `text` that has at most `size` bytes and ends with a whole character.
 std::string CutToBytes(const std::string& text, size_t size) {
     const char* const start = text.c_str();
@@ -193,7 +198,7 @@ void TQuillonMenu::Execute(const TXItemData& item, const TArgumentList& argument
             throw Exception{Format("%s (%u)", SysErrorMessage(error), error)};
     } catch (const Exception& error) {
         const std::string text =
-            Format("Error executing application: %s\r\nInvoking: %s\r\n", error.what(), arguments.Text());
+            Format("Error executing application: %s\r\nInvoking: %s\r\n", error.what(), arguments.Summary());
         FDebug.LogFmt("InvokeCommand: displaying error box, errorStr=\"%s\"", text);
         MessageBoxA(owner, text.c_str(), ErrorCaption, MB_ICONERROR);
     }
@@ -202,6 +207,8 @@ void TQuillonMenu::Execute(const TXItemData& item, const TArgumentList& argument
 DWORD TQuillonMenu::ProcessExecute(const std::string& application, std::string commandLine, WORD show) {
     TTrace trace{FDebug, "Call to ProcessExecute(CommandLine=\"%s\", Arguments=\"%s\", cShow=%u)",
                  application, commandLine, show};
+    if (ToWide(commandLine).size() >= MaxCommandLine)
+        return trace.Exit(DWORD{ERROR_FILENAME_EXCED_RANGE});
     STARTUPINFOA startup{
         .cb = sizeof startup, .dwFlags = STARTF_USESHOWWINDOW | STARTF_FORCEONFEEDBACK, .wShowWindow = show};
     PROCESS_INFORMATION started;

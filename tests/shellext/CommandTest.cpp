@@ -175,6 +175,37 @@ TEST_CASE_FIXTURE(TCommandFixture, "a failed start is reported, and what is no c
     CHECK(!Reporter.HasReported());
 }
 
+TEST_CASE_FIXTURE(TCommandFixture, "a selection that no command line can carry starts nothing") {
+    // Files that, quoted, take up nearly all of the longest command line; a padding argument after
+    // them fills it to the character.
+    constexpr size_t longest = 32766;
+    size_t length = Format("\"%s\" ", Reporter.Path()).size();
+    TStrings files;
+    std::string listed;
+    while (length < longest - 1500) {
+        files.push_back(NewFile(std::to_string(100 + files.size()) + std::string(190, 'n') + ".txt"));
+        length += files.back().size() + 3;
+        if (files.size() <= 5)
+            listed += Format("\"%s\" ", files.back());
+    }
+    const TClickTarget selection = Files(files);
+
+    const std::string filling(longest - length, 'p');
+    Choose("%1" + filling, selection);
+    const TReportedStart start = Reporter.Take();
+    CHECK(start.CommandLine.size() == longest);
+    TStrings arguments = files;
+    arguments.push_back(filling);
+    CHECK(start.Arguments == arguments);
+
+    Choose("%1p" + filling, selection);
+    CHECK(!Reporter.HasReported());
+    CHECK(Boxes.TakeTexts() ==
+          TStrings{Format("Error executing application: %s (%u)\r\nInvoking: %sand %u more files\r\n",
+                          SysErrorMessage(ERROR_FILENAME_EXCED_RANGE), ERROR_FILENAME_EXCED_RANGE, listed,
+                          files.size() - 5)});
+}
+
 TEST_CASE_FIXTURE(TCommandFixture, "a program that never gets ready does not hold Explorer up for ever") {
     CHECK(Run("--stall", {}) == TStrings{"--stall"});
 }
