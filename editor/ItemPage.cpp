@@ -51,6 +51,14 @@ void RebuildTreeNodes(TTreeView& tree, const TTreeItems& items) {
         FillChildren(tree, {}, items);
 }
 
+// To show a node the tree opens all that holds it, and tells of that while the page's lock is raised.
+// The model learns it here, or the next rebuild would fold those nodes up again.
+void KeepHoldersOpen(TTreeNode node) {
+    for (TTreeNode holder = node.Parent(); holder; holder = holder.Parent())
+        if (holder.Expanded())
+            ItemOf(holder)->SetExpanded(true);
+}
+
 // Not onto itself, into itself, or onto what already holds it.
 bool MayDrop(const TTreeItem& item, const TTreeItem* target) {
     return target && !target->IsSameOrDescendantOf(&item) && target != item.ParentItem();
@@ -180,6 +188,7 @@ void TItemPage::MenuChanged(TTreeItems* collection, TTreeItem* item) {
 void TItemPage::SelectionChanged() {
     const ScopedCount refilling{Lock};
     Tree.Select(FindNode(Menu.Focused(), Tree));
+    KeepHoldersOpen(Tree.Selected());
     OnUpdateActions();
     ShowDetails();
 }

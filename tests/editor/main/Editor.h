@@ -56,6 +56,22 @@ inline std::string Shown(const TTreeView& tree) {
     return Shown(tree.FirstNode());
 }
 
+// The nodes that show their children, in the tree's order:  One sub
+inline std::string Opened(TTreeNode first) {
+    std::string text;
+    for (TTreeNode node = first; node; node = node.NextSibling()) {
+        if (node.FirstChild() && node.Expanded())
+            text += (text.empty() ? "" : " ") + node.Text();
+        if (const std::string inside = Opened(node.FirstChild()); !inside.empty())
+            text += (text.empty() ? "" : " ") + inside;
+    }
+    return text;
+}
+
+inline std::string Opened(const TTreeView& tree) {
+    return Opened(tree.FirstNode());
+}
+
 inline TTreeNode NodeNamed(TTreeNode first, const std::string& text) {
     for (TTreeNode node = first; node; node = node.NextSibling())
         if (const TTreeNode found = node.Text() == text ? node : NodeNamed(node.FirstChild(), text))

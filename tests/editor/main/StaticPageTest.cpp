@@ -138,3 +138,15 @@ TEST_CASE_FIXTURE(TEditorFixture,
         CHECK(Shown(main.tvMenu) == drag.Result);
     }
 }
+
+TEST_CASE_FIXTURE(TEditorFixture, "what the tree opened to show an item stays open through later rebuilds") {
+    TfrmMain& main = Start();
+    user::DropFiles(main.tvMenu, {"C:\\a.exe", "C:\\b.exe", "C:\\c.exe"});
+    ChooseFileType(main.cbFileType, main.FileTypes.FileTypes().FindByKey("ql.two"));
+    CHECK(Shown(main.tvMenu) == "All files(a.exe b.exe) Two([c.exe])");
+    CHECK(Opened(main.tvMenu) == "All files Two");
+
+    DragAndDrop(main.tvMenu, "a.exe", "Two");
+    CHECK(Shown(main.tvMenu) == "All files(b.exe) Two([a.exe] c.exe)");
+    CHECK(Opened(main.tvMenu) == "All files Two");
+}

@@ -137,3 +137,22 @@ TEST_CASE_FIXTURE(TEditorFixture, "the tree mirrors the menu through any run of 
             menu.InsertionTarget().AddSubmenu().SetCaption(Format("new %d", step));
     }
 }
+
+TEST_CASE_FIXTURE(TEditorFixture, "what the tree opened to show an entry stays open through later rebuilds") {
+    TfrmMain& main = StartOnSubmenuPage();
+    {
+        const auto choose = user::InMenu("m");
+        user::Click(main.spbXNew.ClientToScreen({36, 20}));
+    }
+    user::Type("tools");
+    user::Press(VK_RETURN);
+    user::DropFiles(main.tvXMenu, {"C:\\1.exe", "C:\\2.exe", "C:\\3.exe"});
+    DragAndDrop(main.tvXMenu, "2.exe", "All files");
+    CHECK(Shown(main.tvXMenu) == "All files([2.exe] tools(1.exe 3.exe))");
+    CHECK(Opened(main.tvXMenu) == "All files tools");
+
+    Choose(main.tvXMenu, "tools");
+    ChooseFileType(main.cbXFileType, main.FileTypes.FileTypes().FindByKey("ql.two"));
+    CHECK(Shown(main.tvXMenu) == "All files(2.exe) Two([tools](1.exe 3.exe))");
+    CHECK(Opened(main.tvXMenu) == "All files Two tools");
+}
