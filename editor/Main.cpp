@@ -70,8 +70,8 @@ void TfrmMain::ConnectFrame() {
         control->PopupMenu = &pmHint;
     ConnectQuickHint(*this, actQuickHint, pmHint);
 
-    btnOk.SetDefault(true);
-    btnCancel.Cancel = true;
+    // A slip of Enter or Esc in a field must neither save nor discard the work of a whole session.
+    EnterPressesButtons = false;
     btnOk.OnClick = [this] {
         ApplyChanges();
         Close();

@@ -36,6 +36,8 @@ void TButton::SetDefault(bool isDefault) {
 }
 
 bool TButton::TakesEnter() {
+    if (!Form()->EnterPressesButtons)
+        return false;
     const auto* focused = dynamic_cast<TButton*>(Form()->ActiveControl());
     return focused ? focused == this : FDefault;
 }

@@ -24,7 +24,8 @@ public:
     // Shown where the common controls can (Windows XP).
     void SetGlyph(const TImageList& images, int index);
 
-    // Enter presses the default button, unless another push button has the focus.
+    // Enter presses the default button, unless another push button has the focus; on a form that
+    // lets Enter press no button, neither.
     void SetDefault(bool isDefault);
     void UpdateDefaultLook();
 

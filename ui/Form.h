@@ -42,6 +42,9 @@ public:
 
     TModalResult ModalResult = mrNone;
     TActionList* Actions = nullptr; // whose shortcuts work on this form
+    // As in a dialog, Enter presses the default button or the focused push button. A window that is no
+    // dialog turns this off: there Enter presses no button, and none is drawn as the default.
+    bool EnterPressesButtons = true;
 
     TNotifyEvent OnShow; // just before the form appears
     TEvent<bool&> OnCloseQuery;

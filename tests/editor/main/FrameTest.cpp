@@ -78,6 +78,58 @@ TEST_CASE_FIXTURE(TEditorFixture, "closing with changes asks, and a failed save 
     CHECK_FALSE(main.Visible());
 }
 
+TEST_CASE_FIXTURE(TEditorFixture, "Enter and Esc press no button of the window, Space one reached by Tab") {
+    TfrmMain& main = Start(StaticItems({{"a"}}));
+    Choose(main.tvMenu, "a");
+    user::Click(main.edParameters);
+    user::Type("-x");
+    const std::string stored = Settings.Text();
+    const TButton* const buttons[] = {&main.btnOk, &main.btnCancel, &main.btnApply};
+
+    for (TWinControl* focused : std::initializer_list<TWinControl*>{
+             &main.edParameters, &main.tvMenu, &main.cbFileType, &main.chkInclude, &main.btnOk,
+             &main.btnCancel, &main.btnApply}) {
+        focused->FocusByKeyboard();
+        for (const TButton* button : buttons)
+            CHECK((GetWindowLongA(button->Handle(), GWL_STYLE) & BS_TYPEMASK) == BS_PUSHBUTTON);
+        user::Press(VK_RETURN);
+        user::Press(VK_ESCAPE);
+        CHECK(main.Visible());
+    }
+    CHECK(Settings.Text() == stored);
+    CHECK(main.edParameters.Text() == "-x");
+
+    // Where Enter and Esc belong to a control, they still work there.
+    main.tvMenu.SetFocus();
+    for (const auto& [key, typed] : {std::pair{VK_RETURN, "b"}, std::pair{VK_ESCAPE, "c"}}) {
+        user::Press(VK_F2);
+        user::Type(typed);
+        user::Press(key);
+        CHECK_FALSE(main.tvMenu.IsEditing());
+        CHECK(main.FStaticMenu.FocusedItem()->Caption() == "b");
+    }
+    for (const UINT key : {VK_ESCAPE, VK_RETURN}) {
+        main.cbFileType.SetFocus();
+        user::Press(VK_MENU, VK_DOWN);
+        REQUIRE(main.cbFileType.DroppedDown());
+        user::Press(key);
+        CHECK_FALSE(main.cbFileType.DroppedDown());
+    }
+    CHECK(main.Visible());
+
+    main.btnOk.FocusByKeyboard();
+    user::Press(VK_TAB);
+    CHECK(Answering(IDCANCEL, [] { user::Press(VK_SPACE); }) == LoadStr(IDS_CLOSE_PROMPT));
+    user::Press(VK_TAB);
+    user::Press(VK_SPACE);
+    CHECK(ClassKeyExists("ql.one\\shell\\b (*)"));
+    CHECK_FALSE(main.btnApply.Enabled());
+    main.btnCancel.FocusByKeyboard();
+    user::Press(VK_SHIFT, VK_TAB);
+    user::Press(VK_SPACE);
+    CHECK_FALSE(main.Visible());
+}
+
 TEST_CASE_FIXTURE(TEditorFixture,
                   "the switch registers the extension, and Apply keeps its handler keys in step") {
     TfrmMain& main = Start(DynamicItems({{"a"}}));
