@@ -12,43 +12,6 @@ constexpr std::string_view Placeholder = "%1";
 // A summary lists no more files than this.
 constexpr size_t SummaryEntries = 5;
 
-// The path in the ANSI code page, if that form still names the same file for any program.
-std::optional<std::string> AnsiPath(std::wstring_view path) {
-    auto ansi = ExactAnsi(path);
-    return ansi && !ansi->empty() && ansi->size() < MAX_PATH ? ansi : std::nullopt;
-}
-
-// A path of any length is accepted behind one of these prefixes.
-constexpr std::wstring_view LongPrefix = L"\\\\?\\";
-constexpr std::wstring_view LongNetworkPrefix = L"\\\\?\\UNC\\";
-
-std::wstring WithLongPrefix(const std::wstring& path) {
-    return path.starts_with(L"\\\\") ? std::wstring{LongNetworkPrefix}.append(path, 2)
-                                     : std::wstring{LongPrefix} + path;
-}
-
-std::wstring WithoutLongPrefix(const std::wstring& path) {
-    if (path.starts_with(LongNetworkPrefix))
-        return L"\\\\" + path.substr(LongNetworkPrefix.size());
-    return path.starts_with(LongPrefix) ? path.substr(LongPrefix.size()) : path;
-}
-
-// Empty when there is none of a usable length, and always on Windows 95.
-std::wstring ShortPath(const std::wstring& path) {
-    wchar_t buffer[MAX_PATH + LongNetworkPrefix.size()];
-    const DWORD length = GetShortPathNameW(WithLongPrefix(path).c_str(), buffer, std::size(buffer));
-    return length < std::size(buffer) ? WithoutLongPrefix({buffer, length}) : L"";
-}
-
-std::optional<std::string> PassablePath(const std::wstring& selected) {
-    const std::wstring path = WithoutLongPrefix(selected);
-    // No name holds these characters: they are left from a conversion by whoever listed the files.
-    if (path.find_first_of(L"\"*?") != path.npos)
-        return std::nullopt;
-    const auto exact = AnsiPath(path);
-    return exact ? exact : AnsiPath(ShortPath(path));
-}
-
 // A backslash before the closing quote would escape it, unless it is doubled.
 std::string Quoted(const std::string& path) {
     return '"' + path + (IncludeTrailingBackslash(path) == path ? "\\\"" : "\"");
@@ -76,7 +39,8 @@ std::string FolderBetween(std::string_view before, const std::string& folder, st
 
 TArgumentList::TArgumentList(const TSelection& selection) : FIsFolder{selection.IsBackground()} {
     for (const std::wstring& selected : selection.Paths()) {
-        const auto passable = PassablePath(selected);
+        // Few programs open a path of MAX_PATH characters or more.
+        const auto passable = AnsiFileName(selected, MAX_PATH);
         const std::string path = passable ? *passable : FromWide(selected);
         if (!passable && FRefusedPath.empty())
             FRefusedPath = path;

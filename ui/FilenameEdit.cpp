@@ -34,7 +34,7 @@ void TFilenameEdit::ButtonClick() {
 LRESULT TFilenameEdit::WndProc(const TMessage& message) {
     if (message.Id != WM_DROPFILES)
         return TCustomComboEdit::WndProc(message);
-    if (const TStrings files = TakeDroppedFiles(message.WParam); !files.empty())
+    if (const TStrings files = TakeDroppedFiles(message.WParam).Paths; !files.empty())
         SetFileName(files.front());
     return 0;
 }

@@ -18,8 +18,11 @@ void TAdvTreeView::SetAcceptFiles(bool accept) {
 LRESULT TAdvTreeView::WndProc(const TMessage& message) {
     if (message.Id != WM_DROPFILES)
         return TTreeView::WndProc(message);
-    if (const TStrings files = TakeDroppedFiles(message.WParam); !files.empty())
-        OnFilesDrop(files);
+    const TDroppedFiles files = TakeDroppedFiles(message.WParam);
+    if (!files.Paths.empty())
+        OnFilesDrop(files.Paths);
+    if (!files.LeftOut.empty())
+        OnFilesLeftOut(files.LeftOut);
     return 0;
 }
 

@@ -15,7 +15,9 @@ public:
     // Where the present drag began; none outside a drag.
     TTreeNode DragNode() const { return FDragNode; }
 
+    // The dropped files that the ANSI code page can name; then, in the other event, those it cannot.
     TEvent<const TStrings&> OnFilesDrop;
+    TEvent<const TStrings&> OnFilesLeftOut;
 
 protected:
     LRESULT WndProc(const TMessage& message) override;

@@ -187,6 +187,12 @@ TEST_CASE_FIXTURE(TOpenForm, "a file name is quoted for show, and comes from the
     File.AcceptFiles();
     user::DropFiles(File, {"C:\\a b.exe"});
     CHECK(File.Text() == "\"C:\\a b.exe\"");
+    // A name outside the code page goes by its short name, and one without gives way to the next file.
+    const TTempFolder folder;
+    const std::wstring wide = ToWide(folder.Path()) + L"\x0416.exe";
+    CloseHandle(CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr));
+    user::DropWideFiles(File, {ToWide(folder.Path()) + L"gone \x0416.exe", wide});
+    CHECK(FileExists(File.FileName()));
 
     File.Dialog.Title = "Choose";
     const auto choose = user::InFileDialog("Choose", BuiltFile("dist\\Quillon.exe"));

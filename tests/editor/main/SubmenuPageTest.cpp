@@ -156,3 +156,24 @@ TEST_CASE_FIXTURE(TEditorFixture, "what the tree opened to show an entry stays o
     CHECK(Shown(main.tvXMenu) == "All files(2.exe) Two([tools](1.exe 3.exe))");
     CHECK(Opened(main.tvXMenu) == "All files Two tools");
 }
+
+TEST_CASE_FIXTURE(
+    TEditorFixture,
+    "a dropped file named outside the code page comes by its short name, or is named in a warning") {
+    TfrmMain& main = StartOnSubmenuPage(DynamicItems({{"x"}}));
+    Choose(main.tvXMenu, "x");
+    const std::wstring folder = ToWide(Folder.Path());
+    const std::wstring greek = folder + L"\x03B1\x03B2.exe", gone = folder + L"gone \x0416.exe";
+    CloseHandle(CreateFileW(greek.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr));
+    wchar_t shortName[MAX_PATH];
+    REQUIRE(GetShortPathNameW(greek.c_str(), shortName, MAX_PATH) > 0);
+    const std::string shortPath = FromWide(shortName);
+
+    const std::string warning = Answering(IDOK, [&] {
+        user::DropWideFiles(main.tvXMenu, {folder + L"caf\xE9.exe", greek, gone, L"C:\\was converted?.exe"});
+    });
+    CHECK(warning.ends_with("\r\n\r\n" + FromWide(gone) + "\r\nC:\\was converted?.exe\r\n"));
+    CHECK(Shown(main.tvXMenu) == "One(x caf\xE9.exe [" + ExtractFileName(shortPath) + "])");
+    CHECK(main.FDynamicMenu.FocusedItem()->Application() == shortPath);
+    CHECK(FileExists(shortPath));
+}

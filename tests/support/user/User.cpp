@@ -33,6 +33,25 @@ void SendMove(POINT point) {
         GetPixel(TWindowDC{}, 0, 0);
 }
 
+template <class Char>
+void DropList(const TWinControl& target, const std::vector<std::basic_string<Char>>& paths) {
+    std::basic_string<Char> names;
+    for (const auto& path : paths)
+        names += path + Char{};
+    const size_t size = (names.size() + 1) * sizeof(Char);
+    const HGLOBAL drop = GlobalAlloc(GPTR, sizeof(DROPFILES) + size);
+    auto* header = static_cast<DROPFILES*>(drop);
+    header->pFiles = sizeof(DROPFILES);
+    header->fWide = sizeof(Char) > 1;
+    std::memcpy(header + 1, names.data(), size);
+
+    if (GetWindowLongA(target.Handle(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES)
+        target.Send(WM_DROPFILES, drop);
+    else
+        GlobalFree(drop);
+    Settle();
+}
+
 void SendKey(UINT key, bool down) {
     const bool extended = key >= VK_PRIOR && key <= VK_DELETE;
     keybd_event(key, MapVirtualKeyA(key, 0),
@@ -163,19 +182,11 @@ TKeyHeld::~TKeyHeld() {
 }
 
 void DropFiles(const TWinControl& target, const TStrings& paths) {
-    std::string names;
-    for (const std::string& path : paths)
-        names += path + '\0';
-    const HGLOBAL drop = GlobalAlloc(GPTR, sizeof(DROPFILES) + names.size() + 1);
-    auto* header = static_cast<DROPFILES*>(drop);
-    header->pFiles = sizeof(DROPFILES);
-    std::memcpy(header + 1, names.data(), names.size());
+    DropList(target, paths);
+}
 
-    if (GetWindowLongA(target.Handle(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES)
-        target.Send(WM_DROPFILES, drop);
-    else
-        GlobalFree(drop);
-    Settle();
+void DropWideFiles(const TWinControl& target, const std::vector<std::wstring>& paths) {
+    DropList(target, paths);
 }
 
 TWhen::TWhen(std::function<bool()> ready, std::function<void()> act)

@@ -46,8 +46,9 @@ private:
     UINT FKey;
 };
 
-// As Explorer does.
+// As Explorer does, with names in the ANSI code page or, as Windows NT lists them, in Unicode.
 void DropFiles(const TWinControl& target, const TStrings& paths);
+void DropWideFiles(const TWinControl& target, const std::vector<std::wstring>& paths);
 
 // What the user does later, once `ready` holds: inside the modal loop that the test is about to start.
 class [[nodiscard]] TWhen : NonCopyable {
