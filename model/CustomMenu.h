@@ -113,6 +113,7 @@ protected:
     // For ReadItems: each repairs a bad value, and logs it.
     TCustomMenuItems& ItemsOfType(const std::string& key);
     bool ValidChecked(int stored);
+    void AddLogLine(std::string line) { FLog.push_back(std::move(line)); }
 
     void DoAdding(TTreeItems& collection, TTreeItem& item) override;
     void DoChange(TTreeItems* collection, TTreeItem* item) override;

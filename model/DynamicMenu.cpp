@@ -186,22 +186,42 @@ std::unique_ptr<TCustomFileTypeCategory> TDynamicMenuItems::NewCategory(TFileTyp
 
 TDynamicMenu::TDynamicMenu(TFileTypes* types) : TCustomMenu{std::make_unique<TDynamicMenuItems>(), types} {}
 
+// An item that cannot go where its "Parent" says is still read, into its category's top level: else the
+// next save would drop it, and all that follows it. The first such error is raised at the end.
 void TDynamicMenu::ReadItems(const TIniSection& section) {
     std::unordered_map<int, const TDynamicMenuItem*> byNumber{{0, nullptr}}; // 0 means no submenu
+    std::exception_ptr firstError;
     for (const int number : section.Numbers("FileType", 1, section.ReadInteger("Count", 0))) {
         const TItemKeys key{number};
-        const auto parent = byNumber.find(section.ReadInteger(key("Parent"), 0));
+        const int parentNumber = section.ReadInteger(key("Parent"), 0);
+        const auto parent = byNumber.find(parentNumber);
         const std::string typeKey = section.ReadString(key("FileType"));
         if (parent == byNumber.end() || typeKey.empty())
             continue;
 
-        TDynamicMenuItems& collection = FindParentCollection(parent->second, typeKey);
         const bool submenu = section.ReadInteger(key("Submenu"), 0) == 1;
-        TDynamicMenuItem& item = submenu ? collection.AddSubmenu() : collection.AddMenuItem();
-        ReadValues(item, section, key);
-        item.SetChecked(ValidChecked(section.ReadInteger(key("Checked"), 0)));
-        byNumber[number] = &item;
+        const auto add = [submenu](TDynamicMenuItems& collection) -> TDynamicMenuItem& {
+            return submenu ? collection.AddSubmenu() : collection.AddMenuItem();
+        };
+        TDynamicMenuItem* item = nullptr;
+        std::string refusal;
+        try {
+            item = &add(FindParentCollection(parent->second, typeKey));
+        } catch (const Exception& error) {
+            if (!firstError)
+                firstError = std::current_exception();
+            refusal = error.what();
+            item = &add(static_cast<TDynamicMenuItems&>(ItemsOfType(typeKey)));
+        }
+        ReadValues(*item, section, key);
+        item->SetChecked(ValidChecked(section.ReadInteger(key("Checked"), 0)));
+        if (!refusal.empty())
+            AddLogLine(Format(LoadStr(IDS_ITEM_MOVED_UP), number, item->Caption(), parentNumber, refusal,
+                              item->Category()->GetDescription()));
+        byNumber[number] = item;
     }
+    if (firstError)
+        std::rethrow_exception(firstError);
 }
 
 // An item's own type outweighs its place: with another type than its submenu's, or with an

@@ -97,13 +97,32 @@ TEST_CASE_FIXTURE(TDynamicFixture, "A hand-made section is repaired where it can
         CHECK(Subject.Log() == test.Log);
     }
     CHECK_FALSE(Item("1").Checked());
+}
 
-    Store(Section({"FileType=ql.one", "Submenu=2", "Parent=2", "Parent=0"}));
+TEST_CASE_FIXTURE(
+    TDynamicFixture,
+    "An item that cannot go into its parent is kept at the top level, and the load still fails") {
+    const std::string line(18, '\x97');
+    One.Description = "One";
+    // 2 is a plain item and 5 a separator; what 3 holds follows it.
+    Store(Section({"Submenu=1", "Parent=1 Submenu=2", "Parent=2 Submenu=1", "Parent=3",
+                   "Parent=1 IsSeparator=1", "Parent=5 FileType=ql.one", "Parent=1"}));
     Notices();
     CHECK_THROWS_WITH(Load(), "Can not add subitem for an menu item");
-    CHECK(Shape() == "*(2) ql.one(1)");
+    CHECK(Shape() == "*(1(2 " + line + " 7) 3(4)) ql.one(6)");
+    CHECK(
+        Subject.Log() ==
+        TStrings{"Menu item 3 \"3\" can not go into item 2 (Can not add subitem for an menu item). Moved to "
+                 "category \"All files\".",
+                 "Menu item 6 \"6\" can not go into item 5 (Can not add subitem for an menu item). Moved to "
+                 "category \"One\"."});
     CHECK(Notices() == "change tree, focus *");
     CHECK_FALSE(Subject.GetModified());
+
+    Save();
+    CHECK(Stored().find("Count=7") != std::string::npos);
+    CHECK_NOTHROW(Load());
+    CHECK(Shape() == "*(1(2 " + line + " 7) 3(4)) ql.one(6)");
 }
 
 TEST_CASE_FIXTURE(TDynamicFixture, "A damaged file neither hangs nor crashes, and is left alone") {
@@ -123,6 +142,9 @@ TEST_CASE_FIXTURE(TDynamicFixture, "A damaged file neither hangs nor crashes, an
     Store(nested);
     CHECK_THROWS_WITH(Load(), "Submenus are nested too deeply");
     CHECK((Stored() == "[Items]\n" + nested));
+    // The first that is too deep starts again at the top, and the rest follow it.
+    CHECK(Item("128").ParentItem() == &Category(All));
+    CHECK(Item("30000").ParentItem() == &Item("29999"));
 
     // Nor can the user build what would not load.
     TTreeItem& outer = AddSubmenu(Category(One), "outer");
