@@ -158,8 +158,12 @@ void TCustomMenu::SaveToIni(const TIniFile& ini, std::string_view section) {
     if (ini.FileName() == FUnreadFile)
         throw Exception{Format(LoadStr(IDS_STORED_MENU_UNREAD), ini.FileName())};
     FLog.clear();
-    ini.ReplaceSection(section, WriteItems());
+    WriteSection(ini, section);
     MarkUnmodified();
+}
+
+void TCustomMenu::WriteSection(const TIniFile& ini, std::string_view section) {
+    ini.ReplaceSection(section, WriteItems());
 }
 
 void TCustomMenu::CheckFileTypes() const {

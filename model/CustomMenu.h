@@ -118,6 +118,9 @@ protected:
     void DoAdding(TTreeItems& collection, TTreeItem& item) override;
     void DoChange(TTreeItems* collection, TTreeItem* item) override;
 
+    // Replaces the section by what WriteItems gives. A menu that keeps more than the section overrides it.
+    virtual void WriteSection(const TIniFile& ini, std::string_view section);
+
 private:
     friend TCustomMenuItems;
 

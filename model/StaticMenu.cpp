@@ -3,6 +3,8 @@
 #include "base/Files.h"
 #include "base/Registry.h"
 
+#include <map>
+
 namespace {
 
 const TRegistry Classes{HKEY_CLASSES_ROOT};
@@ -22,6 +24,87 @@ std::string VerbName(const std::string& caption) {
         name[at] = '/';
     return name + " (*)";
 }
+
+// A key with everything below it.
+struct TKeyCopy {
+    static constexpr size_t MaxValueName = 16'384;
+
+    struct TValue {
+        std::string Name;
+        DWORD Type;
+        std::string Data;
+    };
+
+    explicit TKeyCopy(const TRegistry& key) {
+        DWORD longestName = 0;
+        DWORD longestData = 0;
+        RegQueryInfoKeyA(key.Handle(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                         &longestName, &longestData, nullptr, nullptr);
+        std::string name(longestName + 1, '\0');
+        std::string data(longestData + 1, '\0');
+        for (DWORD index = 0;;) {
+            DWORD nameLength = name.size();
+            DWORD size = data.size();
+            DWORD type = REG_NONE;
+            const LONG result = RegEnumValueA(key.Handle(), index, name.data(), &nameLength, nullptr, &type,
+                                              reinterpret_cast<BYTE*>(data.data()), &size);
+            if (result == ERROR_MORE_DATA && name.size() <= MaxValueName) {
+                name.resize(name.size() * 2);
+                data.resize(std::max<size_t>(size, data.size() * 2));
+                continue;
+            }
+            if (result != ERROR_SUCCESS)
+                break;
+            Values.push_back({name.substr(0, nameLength), type, data.substr(0, size)});
+            ++index;
+        }
+        for (const std::string& subkey : key.KeyNames())
+            Subkeys.emplace_back(subkey, TKeyCopy{key.OpenKey(subkey)});
+    }
+
+    void WriteTo(const TRegistry& key) const {
+        for (const TValue& value : Values)
+            RegSetValueExA(key.Handle(), value.Name.c_str(), 0, value.Type,
+                           reinterpret_cast<const BYTE*>(value.Data.data()), value.Data.size());
+        for (const auto& [name, copy] : Subkeys)
+            copy.WriteTo(key.CreateKey(name));
+    }
+
+    std::vector<TValue> Values;
+    std::vector<std::pair<std::string, TKeyCopy>> Subkeys;
+};
+
+// The verbs that a save may write or delete, and the keys on their way, as they were before it.
+class TVerbBackup {
+public:
+    void Keep(const std::string& path) {
+        if (path.empty() || FVerbs.contains(path))
+            return;
+        const TRegistry verb = TRegistry{HKEY_CLASSES_ROOT, KEY_READ}.OpenKey(path);
+        if (!verb && Classes.KeyExists(path))
+            return; // unreadable, so no save can delete it either
+        FVerbs.emplace(path, verb ? std::optional<TKeyCopy>{verb} : std::nullopt);
+        for (size_t end = path.size();
+             (end = FindLastOf(path.substr(0, end), "\\")) != 0 && end != path.npos;)
+            FWays.emplace(path.substr(0, end), Classes.KeyExists(path.substr(0, end)));
+    }
+
+    // As far as it goes: a key that stays locked stays as the save left it.
+    void Restore() const {
+        for (const auto& [path, verb] : FVerbs)
+            if (Classes.DeleteKey(path) && verb)
+                verb->WriteTo(Classes.CreateKey(path));
+        for (auto way = FWays.rbegin(); way != FWays.rend(); ++way) // a key after those below it
+            if (!way->second)
+                Classes.DeleteKeyIfEmpty(way->first);
+            else if (!Classes.KeyExists(way->first))
+                Classes.CreateKey(way->first);
+    }
+
+private:
+    std::map<std::string, std::optional<TKeyCopy>> FVerbs;
+    std::map<std::string, bool> FWays; // whether the key existed
+};
 
 } // namespace
 
@@ -126,8 +209,6 @@ void TStaticMenu::ReadItems(const TIniSection& section) {
 }
 
 TIniValues TStaticMenu::WriteItems() {
-    ApplyToRegistry();
-
     TIniValues values;
     int count = 0;
     for (const TStaticMenuItem* item : AllItems()) {
@@ -140,6 +221,34 @@ TIniValues TStaticMenu::WriteItems() {
     }
     values.AddInteger("Count", count);
     return values;
+}
+
+// Else a session closed without saving would leave verbs that the section does not list, and that
+// the cleanup page does not show either.
+void TStaticMenu::WriteSection(const TIniFile& ini, std::string_view section) {
+    const std::vector<TStaticMenuItem*> items = AllItems();
+    std::vector<TStoreInfo> stored;
+    TVerbBackup backup;
+    for (const TStaticMenuItem* item : items) {
+        stored.push_back(item->FStoreInfo);
+        backup.Keep(item->FStoreInfo.KeyPath());
+        if (item->Checked())
+            backup.Keep(item->KeyPath());
+    }
+    for (const TStoreInfo& deleted : FDeletedKeys)
+        backup.Keep(deleted.KeyPath());
+    const std::vector<TStoreInfo> deletedKeys = FDeletedKeys;
+
+    try {
+        ApplyToRegistry();
+        TCustomMenu::WriteSection(ini, section);
+    } catch (...) {
+        backup.Restore();
+        for (size_t at = 0; at < items.size(); ++at)
+            items[at]->FStoreInfo = stored[at];
+        FDeletedKeys = deletedKeys;
+        throw;
+    }
 }
 
 std::vector<TStaticMenuItem*> TStaticMenu::AllItems() const {

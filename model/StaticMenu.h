@@ -8,6 +8,7 @@
 class TStoreInfo {
 public:
     bool Stored() const { return !FKeyPath.empty(); }
+    const std::string& KeyPath() const { return FKeyPath; }
     void SetKey(std::string path) { FKeyPath = std::move(path); }
 
     // Deletes the verb, and its "shell" key if that holds nothing else. After an error it is still stored.
@@ -56,8 +57,9 @@ private:
                                                          const TFileType& type) const override;
 };
 
-// Saving brings the registry in line first. Loading restores the missing verbs of active items; if
-// one cannot be written, the error is raised after all items have been read.
+// Saving brings the registry in line first; a save that fails, in the registry or in the section, puts
+// the verbs back as they were, so that they stay what the section lists. Loading restores the missing verbs
+// of active items; if one cannot be written, the error is raised after all items have been read.
 class TStaticMenu : public TCustomMenu {
 public:
     explicit TStaticMenu(TFileTypes* types);
@@ -72,6 +74,7 @@ private:
     void DoDeleting(TTreeItem& item) override;
     void ReadItems(const TIniSection& section) override;
     TIniValues WriteItems() override;
+    void WriteSection(const TIniFile& ini, std::string_view section) override;
 
     std::vector<TStaticMenuItem*> AllItems() const;
     void ApplyToRegistry();

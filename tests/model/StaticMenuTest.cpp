@@ -13,6 +13,16 @@ struct TStaticFixture : TMenuFixture<TStaticMenu> {
         return TRegistry{HKEY_CLASSES_ROOT, KEY_READ}.OpenKey(type.Key + "\\shell").KeyNames();
     }
 
+    // Every key below the path, with its default value.
+    static std::string Tree(const std::string& path) {
+        std::string text;
+        for (const std::string& name : TRegistry{HKEY_CLASSES_ROOT, KEY_READ}.OpenKey(path).KeyNames()) {
+            const std::string below = path + '\\' + name;
+            text += below + '=' + ClassKeyValue(below) + '\n' + Tree(below);
+        }
+        return text;
+    }
+
     TClassKeys Keys;
 };
 
@@ -158,6 +168,7 @@ TEST_CASE_FIXTURE(TStaticFixture,
     {
         const TRestrictedKey locked{HKEY_CLASSES_ROOT, "ql.one\\shell\\a (*)"};
         CHECK_THROWS_WITH(Save(), "Registry operation error");
+        CHECK(Verbs(One) == TStrings{"a (*)", "b (*)"});
     }
     {
         const auto denied = DenyWriting(Path);
@@ -169,4 +180,36 @@ TEST_CASE_FIXTURE(TStaticFixture,
     Item("c").SetCaption("d");
     Save();
     CHECK(Verbs(One) == TStrings{"d (*)"});
+}
+
+TEST_CASE_FIXTURE(TStaticFixture, "A save whose section cannot be written puts the verbs back as they were") {
+    Add(Category(One), "a");
+    Add(Category(One), "b");
+    Add(Category(Two), "off").SetChecked(false);
+    Save();
+    const std::string verbOfA = "ql.one\\shell\\a (*)";
+    const TRegistry edited = TRegistry{HKEY_CLASSES_ROOT}.OpenKey(verbOfA);
+    edited.WriteString("Extra", "by hand");
+    edited.OpenKey("command").WriteString("", "edited by hand");
+    const std::string section = Stored();
+    const std::string registry = Tree(One.Key) + Tree(Two.Key);
+
+    Item("a").SetCaption("c");
+    Item("b").Delete();
+    Item("off").SetChecked(true);
+    Add(Category(Two), "new");
+    {
+        const auto denied = DenyWriting(Path);
+        CHECK_THROWS_WITH(Save(), ("Unable to write to " + Path).c_str());
+    }
+    CHECK(Tree(One.Key) + Tree(Two.Key) == registry);
+    CHECK(ClassKeyValue(verbOfA, "Extra") == "by hand");
+    CHECK(ClassKeyValue(verbOfA + "\\command") == "edited by hand");
+    CHECK_FALSE(ClassKeyExists("ql.two\\deep\\shell"));
+    CHECK(Stored() == section);
+    CHECK(Subject.GetModified());
+
+    Save();
+    CHECK(Verbs(One) == TStrings{"c (*)"});
+    CHECK(Verbs(Two) == TStrings{"new (*)", "off (*)"});
 }
