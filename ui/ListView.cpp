@@ -22,13 +22,17 @@ TListView::TListView(TWinControl& parent, const TBounds& bounds, DWORD style)
 }
 
 void TListView::SetColumns(std::vector<TListColumn> columns, bool showHeader) {
-    // The first column is used again: the old common controls cannot delete it.
+    // The first column is used again: the old common controls cannot delete it. Only its caption
+    // changes here. A new width would meet the minimum of the column it was, and the native list
+    // would then lay out its rows for another width than its header shows.
     for (; FColumns.size() > 1; FColumns.pop_back())
         Send(LVM_DELETECOLUMN, FColumns.size() - 1);
     for (TListColumn& column : columns) {
-        const LVCOLUMNA native{.mask = LVCF_TEXT | LVCF_WIDTH, .pszText = column.Caption.data()};
         const int index = &column - columns.data();
-        Send(index < std::ssize(FColumns) ? LVM_SETCOLUMNA : LVM_INSERTCOLUMNA, index, &native);
+        const bool reused = index < std::ssize(FColumns);
+        const LVCOLUMNA native{.mask = reused ? UINT{LVCF_TEXT} : LVCF_TEXT | LVCF_WIDTH,
+                               .pszText = column.Caption.data()};
+        Send(reused ? LVM_SETCOLUMNA : LVM_INSERTCOLUMNA, index, &native);
         column.MinWidth =
             std::max<int>(column.MinWidth, MeasureText(Font().Handle(), column.Caption).cx + CaptionMargins);
     }

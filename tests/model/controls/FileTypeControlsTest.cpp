@@ -135,6 +135,47 @@ TEST_CASE_FIXTURE(TTypesForm, "The columns fill the width as the scroll bar come
     CHECK(fits());
 }
 
+TEST_CASE_FIXTURE(TTypesForm, "A long name is cut where its column ends, whichever views came before") {
+    AddType("longfile", "A name far too long for the column that it stands in",
+            {".an-extension-far-too-long-for-its-column"});
+    // The rightmost painted pixel in the first column of the row.
+    const auto inkEnd = [](const TFileTypeListView& list) {
+        user::Settle();
+        RECT label{.left = LVIR_LABEL};
+        list.Send(LVM_GETSUBITEMRECT, list.RowOf("longfile"), &label);
+        const HDC dc = GetDC(list.Handle());
+        const COLORREF paper = GetPixel(dc, label.left, label.top);
+        int end = -1;
+        for (int x = label.left; x < label.right; ++x)
+            for (int y = label.top; y < label.bottom; ++y)
+                end = GetPixel(dc, x, y) == paper ? end : x;
+        ReleaseDC(list.Handle(), dc);
+        return end;
+    };
+    // What a list new in that view paints in the same place.
+    const auto inkWhenNew = [&](TFileTypesViewStyle style) {
+        List.SetVisible(false);
+        const Finally show{[&] { List.SetVisible(true); }};
+        TFileTypeListView fresh{*this, List.Bounds()};
+        fresh.SetFileTypes(&Types);
+        fresh.SetViewStyle(style);
+        return inkEnd(fresh);
+    };
+
+    // Every ordered pair of views follows once.
+    for (const TFileTypesViewStyle style :
+         {ftvsTypes, ftvsAll, ftvsExtensions, ftvsTypes, ftvsExtensions, ftvsAll}) {
+        CAPTURE(style);
+        const int expected = inkWhenNew(style);
+        List.SetViewStyle(style);
+        const int width = List.Send(LVM_GETCOLUMNWIDTH, 0);
+        // The width that the native list lays its rows out for is that of its columns.
+        CHECK(WidthOf(List.RowRect(List.RowOf("longfile"))) == width + List.Send(LVM_GETCOLUMNWIDTH, 1));
+        CHECK(inkEnd(List) == expected);
+        CHECK(expected > width * 3 / 4);
+    }
+}
+
 TEST_CASE_FIXTURE(TTypesForm, "While a scan runs, the controls paint and name no type that it freed") {
     TClassKeys keys;
     keys.Add("qltest", "Test");
