@@ -97,7 +97,11 @@ void TfrmMain::ConnectFileTypeList() {
                        "Select an file type entry to view and manage static menu items asssociated with it.";
     lvFileTypes.SetImages(ilFileTypes);
     lvFileTypes.SetFileTypes(&FileTypes);
-    lvFileTypes.OnSelectionChanged = [this] { RefreshCleanupList(); };
+    // Once for each move: the rows that the selection and the focus leave are reported as well.
+    lvFileTypes.OnRowStateChanged = [this](int row) {
+        if (row >= 0 && row == lvFileTypes.FocusedRow())
+            RefreshCleanupList();
+    };
 }
 
 const TMenuItemRec* TfrmMain::SelectedVerb() const {

@@ -193,11 +193,21 @@ LRESULT TListView::Notify(NMHDR& header) {
     case LVN_ITEMCHANGED:
     case LVN_ODSTATECHANGED:
         if (!FQuiet)
-            OnSelectionChanged();
+            StateChanged(header);
         return 0;
     default:
         return 0;
     }
+}
+
+void TListView::StateChanged(const NMHDR& header) {
+    const auto& item = reinterpret_cast<const NMLISTVIEW&>(header);
+    const auto& range = reinterpret_cast<const NMLVODSTATECHANGE&>(header);
+    OnSelectionChanged();
+    if (header.code == LVN_ODSTATECHANGED)
+        OnRowStateChanged(range.iFrom == range.iTo ? range.iFrom : -1);
+    else if (item.uChanged & LVIF_STATE)
+        OnRowStateChanged(item.iItem);
 }
 
 void TListView::Describe(LVITEMA& item) const {

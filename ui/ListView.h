@@ -55,6 +55,10 @@ public:
 
     // A row's selection or focus changed, by the user or by the code.
     TNotifyEvent OnSelectionChanged;
+    // The same, with the row whose state changed, or -1 for several. A move of the selection also
+    // changes the rows that it leaves, so the row that has the focus afterwards tells where it went.
+    // A list whose handler rebuilds its rows binds only one of the two.
+    TEvent<int> OnRowStateChanged;
 
 protected:
     using TRowOrder = std::function<bool(const TListRow&, const TListRow&)>;
@@ -73,6 +77,7 @@ private:
     static constexpr int AllRows = -1;
 
     void SetState(int row, UINT bits, bool on);
+    void StateChanged(const NMHDR& header);
     void FitColumns();
     void ShareOut(int room);
     bool HeaderNotify(const NMHEADERA& notice);

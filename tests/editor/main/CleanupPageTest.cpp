@@ -80,3 +80,42 @@ TEST_CASE_FIXTURE(TCleanupFixture,
     CHECK(Answering(IDOK, [&] { user::Click(Main->spbItemRefresh); }) == "Registry operation error.");
     CHECK(Lines() == TStrings{"added"});
 }
+
+TEST_CASE_FIXTURE(TCleanupFixture, "Each move to a file type lists its verbs once") {
+    // Every listing of either type ends in an error box.
+    const TRestrictedKey lockedOne{HKEY_CLASSES_ROOT, "ql.one\\shell\\zz"};
+    const TRestrictedKey lockedTwo{HKEY_CLASSES_ROOT, "ql.two\\shell\\Edit"};
+    TFileTypeListView& list = Main->lvFileTypes;
+    const auto one = [&] { return list.RowOf("ql.one"); };
+    const auto two = [&] { return list.RowOf("ql.two"); };
+    const auto click = [&](int row) {
+        list.MakeVisible(row);
+        user::Click(user::Middle(list, list.RowRect(row)));
+    };
+    const POINT extensionHeader = list.ClientToScreen({list.ClientRect().right - 20, 8});
+    const struct {
+        std::string Move;
+        std::function<int()> From;
+        std::function<void()> Act;
+        size_t Listings;
+    } cases[] = {
+        {"a click on another type", two, [&] { click(one()); }, 1},
+        {"a click on another extension of the type", one, [&] { click(one() + 1); }, 1},
+        {"a key onto the type", [&] { return one() - 1; }, [] { user::Press(VK_DOWN); }, 1},
+        {"a key away from the type", one, [] { user::Press(VK_UP); }, 0},
+        {"a key to another extension of the type", one, [] { user::Press(VK_DOWN); }, 1},
+        {"a choice by the code", two, [&] { list.Select(one()); }, 1},
+        {"a click on the row that has the focus", one, [&] { click(one()); }, 0},
+        {"a new order", one, [&] { user::Click(extensionHeader); }, 0},
+    };
+    for (const auto& test : cases) {
+        CAPTURE(test.Move);
+        list.SetFocus();
+        list.Select(test.From());
+        Boxes.TakeTexts();
+        test.Act();
+        const TStrings texts = Boxes.TakeTexts();
+        CHECK(texts.size() == test.Listings);
+        CHECK(texts == TStrings(texts.size(), "Registry operation error."));
+    }
+}
