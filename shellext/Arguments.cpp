@@ -51,7 +51,7 @@ TArgumentList::TArgumentList(const TSelection& selection) : FIsFolder{selection.
 }
 
 std::string TArgumentList::Summary() const {
-    if (FCount <= SummaryEntries)
+    if (FCount <= SummaryEntries + 1) // a sixth entry takes no more room than "and 1 more"
         return FText;
     return FText.substr(0, FSummarySize) + Format("and %u more files", FCount - SummaryEntries);
 }

@@ -167,6 +167,23 @@ TEST_CASE_FIXTURE(TCommandFixture, "a failed start is reported, and what is no c
     CHECK(click.Choose(click["Empty"]) == S_OK);
     CHECK(Boxes.Take().size() == 1);
 
+    // A sixth file is listed rather than counted; from the seventh on, the box counts the rest.
+    TStrings files;
+    std::string listed;
+    for (const auto& [count, rest] : {std::pair{6, ""}, {7, "and 2 more files"}}) {
+        while (files.size() < size_t(count)) {
+            files.push_back(NewFile(Format("%u.txt", files.size())));
+            if (files.size() <= 5)
+                listed += Format("\"%s\" ", files.back());
+        }
+        const TRightClick many{FileKey, Files(files)};
+        CHECK(many.Choose(many["On the path"]) == S_OK);
+        CHECK(Boxes.TakeTexts() ==
+              TStrings{Format("Error executing application: %s (2)\r\nInvoking: %s%s\r\n",
+                              SysErrorMessage(ERROR_FILE_NOT_FOUND),
+                              count == 6 ? listed + Format("\"%s\" ", files.back()) : listed, rest)});
+    }
+
     CMINVOKECOMMANDINFO verb{.cbSize = sizeof verb, .lpVerb = "open"};
     CHECK(click.Handler()->InvokeCommand(&verb) == E_FAIL);
     CHECK(click.Choose(click["S"]) == E_FAIL);
