@@ -159,15 +159,35 @@ UINT TTreeView::HitTest(POINT point) const {
 LRESULT TTreeView::WndProc(const TMessage& message) {
     if (Dragging() && DragMessage(message))
         return 0;
-    if (message.Id == WM_LBUTTONDOWN)
+    switch (message.Id) {
+    case WM_LBUTTONDOWN:
         return LeftButtonDown(message);
-    return TWinControl::WndProc(message);
+    case WM_LBUTTONDBLCLK:
+    case WM_KEYDOWN:
+    case TVM_EXPAND: {
+        const LRESULT result = TWinControl::WndProc(message);
+        ReportUnsaidSelection();
+        return result;
+    }
+    default:
+        return TWinControl::WndProc(message);
+    }
+}
+
+// A fold over the selected node selects the folded one. Windows reports that as any other change
+// of the selection; Wine does not, and a handler would go on acting on the hidden node.
+void TTreeView::ReportUnsaidSelection() {
+    if (const TTreeNode selected = Selected(); selected.Handle() != FReportedSelection) {
+        FReportedSelection = selected.Handle();
+        OnChange(selected);
+    }
 }
 
 // The native tree waits inside the press for either a drag or the release, which it swallows.
 LRESULT TTreeView::LeftButtonDown(const TMessage& message) {
     FSwallowedClick.reset();
     const LRESULT result = TWinControl::WndProc(message);
+    ReportUnsaidSelection();
     if (!Dragging()) // a drag that did not start leaves its node marked
         Send(TVM_SELECTITEM, TVGN_DROPHILITE, HTREEITEM{});
     if (FSwallowedClick && !IsKeyDown(VK_LBUTTON))
@@ -180,9 +200,12 @@ LRESULT TTreeView::Notify(NMHDR& header) {
     const auto& label = reinterpret_cast<NMTVDISPINFOA&>(header);
     switch (header.code) {
     case TVN_SELCHANGEDA:
+        FReportedSelection = change.itemNew.hItem;
         OnChange({*this, change.itemNew.hItem});
         return 0;
     case TVN_DELETEITEMA:
+        if (change.itemOld.hItem == FReportedSelection) // its handle may come back for another node
+            FReportedSelection = nullptr;
         if (const auto* data = reinterpret_cast<void*>(change.itemOld.lParam);
             NodeOf(data).Handle() == change.itemOld.hItem)
             FNodesByData.erase(data);

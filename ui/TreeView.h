@@ -129,6 +129,7 @@ private:
     TTreeNode Special(UINT which) const;
     LRESULT CustomDraw(NMTVCUSTOMDRAW& draw);
     LRESULT LeftButtonDown(const TMessage& message);
+    void ReportUnsaidSelection();
 
     // In TreeViewDrag.cpp.
     void BeginDrag(TTreeNode node);
@@ -140,6 +141,7 @@ private:
 
     const TImageList* FImages;
     std::unordered_map<const void*, HTREEITEM> FNodesByData;
+    HTREEITEM FReportedSelection = nullptr;
     bool FEditing = false;
     std::optional<POINT> FSwallowedClick;
 

@@ -203,3 +203,31 @@ TEST_CASE_FIXTURE(TTreeForm,
         CHECK(Tree.Selected() == Node('3'));
     }
 }
+
+TEST_CASE_FIXTURE(TTreeForm, "a fold that hides the selected node reports the new selection, once") {
+    Tree.OnChange = [this](TTreeNode node) { Log += "change:" + node.Text() + ' '; };
+    Tree.Select(Node('2'));
+    Log.clear();
+    SUBCASE("by a click on the button") {
+        user::Click(user::ButtonOf(Node('a')));
+    }
+    SUBCASE("by the Left key") {
+        Tree.SetFocus();
+        user::Press(VK_LEFT);
+        user::Press(VK_LEFT);
+    }
+    SUBCASE("by code") {
+        Node('a').Collapse();
+    }
+    CHECK(Outline(Tree.FirstNode()) == "a b c d");
+    CHECK(Tree.Selected() == Node('a'));
+    CHECK(Log == "change:a ");
+
+    // A fold that hides nothing selected moves nothing.
+    Node('a').Expand();
+    Tree.Select(Node('b'));
+    Log.clear();
+    user::Click(user::ButtonOf(Node('a')));
+    CHECK(Tree.Selected() == Node('b'));
+    CHECK(Log.empty());
+}

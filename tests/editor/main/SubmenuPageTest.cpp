@@ -177,3 +177,29 @@ TEST_CASE_FIXTURE(
     CHECK(main.FDynamicMenu.FocusedItem()->Application() == shortPath);
     CHECK(FileExists(shortPath));
 }
+
+TEST_CASE_FIXTURE(TEditorFixture,
+                  "a click that folds a category over the selected item leaves nothing hidden focused") {
+    std::string section;
+    TTreeView* tree = nullptr;
+    TCustomMenu* menu = nullptr;
+    TControl* application = nullptr;
+    SUBCASE("static items") {
+        TfrmMain& main = Start(StaticItems({{"a"}, {"b"}}));
+        tree = &main.tvMenu, menu = &main.FStaticMenu, application = &main.edApplication;
+    }
+    SUBCASE("submenu items") {
+        TfrmMain& main = StartOnSubmenuPage(DynamicItems({{"sub"}, {"a", "ql.one", 1}, {"b"}}));
+        tree = &main.tvXMenu, menu = &main.FDynamicMenu, application = &main.edXApplication;
+    }
+    const std::string shown = Shown(*tree);
+    Choose(*tree, "a");
+    user::Click(user::ButtonOf(NodeNamed(tree->FirstNode(), "One")));
+    CHECK_FALSE(NodeNamed(tree->FirstNode(), "One").Expanded());
+    CHECK(tree->Selected() == NodeNamed(tree->FirstNode(), "One"));
+    CHECK(menu->Focused() == ItemOf(tree->Selected()));
+    CHECK_FALSE(application->Enabled());
+
+    user::Press(VK_DELETE); // asks nothing, since no item is focused
+    CHECK(Shown(*tree) == shown);
+}

@@ -102,6 +102,15 @@ POINT Middle(const TControl& control, const RECT& part) {
     return control.ClientToScreen({(part.left + part.right) / 2, (part.top + part.bottom) / 2});
 }
 
+POINT ButtonOf(TTreeNode node) {
+    const TTreeView& tree = node.TreeView();
+    const RECT text = node.TextRect();
+    for (POINT at{0, (text.top + text.bottom) / 2}; at.x < text.left; ++at.x)
+        if (tree.HitTest(at) & TVHT_ONITEMBUTTON)
+            return tree.ClientToScreen(at);
+    throw std::logic_error{"The node shows no button: " + node.Text()};
+}
+
 void MoveTo(POINT point) {
     SendMove(point);
     Settle();

@@ -5,6 +5,7 @@
 #include "base/Strings.h"
 #include "ui/Application.h"
 #include "ui/Form.h"
+#include "ui/TreeView.h"
 
 namespace user {
 
@@ -15,6 +16,8 @@ void Open(TForm& form);
 // Points are on the screen.
 POINT Middle(const TControl& control);
 POINT Middle(const TControl& control, const RECT& part);
+// The plus or minus button of a node with children.
+POINT ButtonOf(TTreeNode node);
 
 void MoveTo(POINT point);
 void Click(POINT point);
