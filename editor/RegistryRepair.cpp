@@ -40,17 +40,42 @@ std::optional<std::string> ClassKeyOf(const std::string& type) {
     return IsOneKeyName(classId) ? std::optional{"CLSID\\" + classId} : std::nullopt;
 }
 
-// Such a type is the program id by which COM finds a class that works; only the pointer to a
-// missing version is wrong.
+// Such a type is the program id by which COM finds a class that works.
 bool NamesRegisteredClass(const std::string& type) {
     const auto classKey = ClassKeyOf(type);
     return classKey && Classes.KeyExists(*classKey);
 }
 
+// Its verbs, its icon, its shell extensions: anything but the broken pointer and a class id.
+bool HoldsMoreThanAVersion(const std::string& type) {
+    const TStrings names = Classes.OpenKey(type).KeyNames();
+    return std::ranges::any_of(
+        names, [](const std::string& name) { return !SameText(name, "CurVer") && !SameText(name, "CLSID"); });
+}
+
+bool NamedByAnExtension(const std::string& type) {
+    for (const std::string& name : Classes.KeyNames()) {
+        if (!name.starts_with('.'))
+            continue;
+        try {
+            if (SameText(DefaultValue(name), type))
+                return true;
+        } catch (const ERegistryException&) {
+            // a default value that is no string names no type
+        }
+    }
+    return false;
+}
+
+// Files of the type still open with it; only the pointer to a missing version is wrong.
+bool IsInUse(const std::string& type) {
+    return NamesRegisteredClass(type) || HoldsMoreThanAVersion(type) || NamedByAnExtension(type);
+}
+
 TDoomedKey BadCurVerKey(const TErroneousFileType& bug) {
     const std::string curVer = bug.KeyName + "\\CurVer";
-    const bool kept = IsPredefinedKey(bug.KeyName) || IndexOfText(SharedKeys, bug.KeyName) >= 0 ||
-                      NamesRegisteredClass(bug.KeyName);
+    const bool kept =
+        IsPredefinedKey(bug.KeyName) || IndexOfText(SharedKeys, bug.KeyName) >= 0 || IsInUse(bug.KeyName);
     const std::string& key = kept ? curVer : bug.KeyName;
 
     const bool namesItself = AnsiLowerCase(bug.Extra) == AnsiLowerCase(bug.KeyName);

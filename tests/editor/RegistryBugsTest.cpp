@@ -106,6 +106,16 @@ TEST_CASE_FIXTURE(TBrokenRegistry, "Repairing what a scan found deletes exactly 
          {"ql.subkey\\CLSID", "{ql-registered}\\InProcServer32"},
          {"ql.subkey\\CurVer", "ql.gone"},
          {"ql.self\\CurVer", "QL.SELF"},
+         {".qtst", "qtest.type"},
+         {"qtest.type", "A type in use"},
+         {"qtest.type\\DefaultIcon", "shell32.dll,1"},
+         {"qtest.type\\shell\\open\\command", "notepad.exe %1"},
+         {"qtest.type\\CurVer", "ql.gone"},
+         {".qself", "qself.type"},
+         {"qself.type\\shell\\edit", ""},
+         {"qself.type\\CurVer", "qself.type"},
+         {".qnamed", "QL.Named"},
+         {"ql.named\\CurVer", "ql.gone"},
          {"Folder\\CurVer", "ql.gone"},
          {"Folder\\shell\\qlverb", ""},
          {"*\\CurVer", "*"},
@@ -113,7 +123,7 @@ TEST_CASE_FIXTURE(TBrokenRegistry, "Repairing what a scan found deletes exactly 
          {"TypeLib\\CurVer", "ql.gone"},
          {"TypeLib\\{ql-library}", ""}});
     Watched.insert({"ql.old", "ql.self", "ql.icon", "ql.class", "ql.progid", "ql.unregistered", "ql.noclass",
-                    "ql.subkey", "Folder", "*"});
+                    "ql.subkey", "qtest.type", "qself.type", "ql.named", "Folder", "*"});
 
     TFileTypeList types;
     TImageList images;
@@ -133,6 +143,9 @@ TEST_CASE_FIXTURE(TBrokenRegistry, "Repairing what a scan found deletes exactly 
                             "ql.self",
                             "ql.self\\CurVer",
                             "ql.progid\\CurVer",
+                            "qtest.type\\CurVer",
+                            "qself.type\\CurVer",
+                            "ql.named\\CurVer",
                             "ql.unregistered",
                             "ql.unregistered\\CLSID",
                             "ql.unregistered\\CurVer",
@@ -172,7 +185,10 @@ TEST_CASE("A repair deletes nothing where a name leads elsewhere, or the entry i
         {"type installed since", {bkOrphanExtension, ".ql", "ql.a"}, {{".ql", "ql.a"}, {"ql.a", ""}}},
         {"extension taken over", {bkOrphanExtension, ".ql", "ql.gone"}, {{".ql", "ql.a"}, {"ql.a", ""}}},
         {"version installed since", {bkBadCurVer, "ql.a", "ql.b"}, {{"ql.a\\CurVer", "ql.b"}, {"ql.b", ""}}},
-        {"CurVer removed since", {bkBadCurVer, "ql.a", "ql.gone"}, {{"ql.a\\shell", ""}}},
+        {"CurVer removed since", {bkBadCurVer, "ql.a", "ql.gone"}, {{"ql.a", ""}}},
+        {"CurVer of a type in use put right since",
+         {bkBadCurVer, "ql.a", "ql.gone"},
+         {{"ql.a\\shell", ""}, {"ql.a\\CurVer", "ql.b"}, {"ql.b", ""}}},
         {"class given since", {bkBadCurVer, "ql.a", "ql.a"}, {{"ql.a\\CurVer", "ql.a"}, {"ql.a\\CLSID", ""}}},
         {"icon back", {bkMissingIcon, "ql.a"}, {{"ql.a\\DefaultIcon", "shell32.dll,1"}}},
         {"icon of each file", {bkMissingIcon, "ql.a"}, {{"ql.a\\DefaultIcon", "%1"}}},
