@@ -8,3 +8,14 @@ std::string SysErrorMessage(DWORD code) {
     text.erase(text.find_last_not_of(". \r\n") + 1);
     return text;
 }
+
+void RaiseAgainWithLine(const std::string& line) {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        std::string message = error.what();
+        if (!message.empty() && !message.ends_with('.'))
+            message += '.';
+        throw Exception{message + "\r\n" + line};
+    }
+}

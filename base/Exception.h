@@ -11,5 +11,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Only inside a handler: raises the exception being handled once more, as an Exception whose message
+// has that line added.
+[[noreturn]] void RaiseAgainWithLine(const std::string& line);
+
 // The system's text for a Win32 error code, without its closing full stop and line break.
 std::string SysErrorMessage(DWORD code);

@@ -11,6 +11,8 @@
 #include "base/Handles.h"
 #include "base/Strings.h"
 
+#include <memory>
+
 class ERegistryException : public Exception {
 public:
     using Exception::Exception;
@@ -56,4 +58,23 @@ private:
     HKEY FKey;
     REGSAM FAccess;
     TOwnedHandle<HKEY, RegCloseKey> FOwned;
+};
+
+// A key with its values and every key below it, as they were when the copy was made: names and texts
+// that the code page cannot spell too, and values of any type.
+class TKeyCopy {
+public:
+    explicit TKeyCopy(const TRegistry& key);
+    TKeyCopy(TKeyCopy&&) noexcept;
+    TKeyCopy& operator=(TKeyCopy&&) noexcept;
+    ~TKeyCopy();
+
+    // On top of what the key holds. Answers whether every value and key was written.
+    bool WriteTo(const TRegistry& key) const;
+    // Whether the key holds just what the copy does, no more and no less.
+    bool Matches(const TRegistry& key) const;
+
+private:
+    struct TContent;
+    std::unique_ptr<const TContent> FContent;
 };

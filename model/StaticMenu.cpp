@@ -25,55 +25,6 @@ std::string VerbName(const std::string& caption) {
     return name + " (*)";
 }
 
-// A key with everything below it.
-struct TKeyCopy {
-    static constexpr size_t MaxValueName = 16'384;
-
-    struct TValue {
-        std::string Name;
-        DWORD Type;
-        std::string Data;
-    };
-
-    explicit TKeyCopy(const TRegistry& key) {
-        DWORD longestName = 0;
-        DWORD longestData = 0;
-        RegQueryInfoKeyA(key.Handle(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                         &longestName, &longestData, nullptr, nullptr);
-        std::string name(longestName + 1, '\0');
-        std::string data(longestData + 1, '\0');
-        for (DWORD index = 0;;) {
-            DWORD nameLength = name.size();
-            DWORD size = data.size();
-            DWORD type = REG_NONE;
-            const LONG result = RegEnumValueA(key.Handle(), index, name.data(), &nameLength, nullptr, &type,
-                                              reinterpret_cast<BYTE*>(data.data()), &size);
-            if (result == ERROR_MORE_DATA && name.size() <= MaxValueName) {
-                name.resize(name.size() * 2);
-                data.resize(std::max<size_t>(size, data.size() * 2));
-                continue;
-            }
-            if (result != ERROR_SUCCESS)
-                break;
-            Values.push_back({name.substr(0, nameLength), type, data.substr(0, size)});
-            ++index;
-        }
-        for (const std::string& subkey : key.KeyNames())
-            Subkeys.emplace_back(subkey, TKeyCopy{key.OpenKey(subkey)});
-    }
-
-    void WriteTo(const TRegistry& key) const {
-        for (const TValue& value : Values)
-            RegSetValueExA(key.Handle(), value.Name.c_str(), 0, value.Type,
-                           reinterpret_cast<const BYTE*>(value.Data.data()), value.Data.size());
-        for (const auto& [name, copy] : Subkeys)
-            copy.WriteTo(key.CreateKey(name));
-    }
-
-    std::vector<TValue> Values;
-    std::vector<std::pair<std::string, TKeyCopy>> Subkeys;
-};
-
 // The verbs that a save may write or delete, and the keys on their way, as they were before it.
 class TVerbBackup {
 public:
@@ -89,19 +40,35 @@ public:
             FWays.emplace(path.substr(0, end), Classes.KeyExists(path.substr(0, end)));
     }
 
-    // As far as it goes: a key that stays locked stays as the save left it.
-    void Restore() const {
-        for (const auto& [path, verb] : FVerbs)
-            if (Classes.DeleteKey(path) && verb)
-                verb->WriteTo(Classes.CreateKey(path));
+    // As far as it goes. A key that stays locked keeps what the save left in it, and the copy goes
+    // on top of that. Answers whether everything is as it was.
+    bool Restore() const {
+        const TRegistry writable{HKEY_CLASSES_ROOT, KEY_READ | KEY_WRITE};
+        for (const auto& [path, verb] : FVerbs) {
+            Classes.DeleteKey(path);
+            if (verb)
+                verb->WriteTo(writable.CreateKey(path));
+        }
         for (auto way = FWays.rbegin(); way != FWays.rend(); ++way) // a key after those below it
             if (!way->second)
                 Classes.DeleteKeyIfEmpty(way->first);
             else if (!Classes.KeyExists(way->first))
-                Classes.CreateKey(way->first);
+                writable.CreateKey(way->first);
+        return IsAsBefore();
     }
 
 private:
+    bool IsAsBefore() const {
+        const TRegistry readable{HKEY_CLASSES_ROOT, KEY_READ};
+        for (const auto& [path, verb] : FVerbs) {
+            const TRegistry key = readable.OpenKey(path);
+            if (verb ? !key || !verb->Matches(key) : Classes.KeyExists(path))
+                return false;
+        }
+        return std::ranges::all_of(
+            FWays, [](const auto& way) { return Classes.KeyExists(way.first) == way.second; });
+    }
+
     std::map<std::string, std::optional<TKeyCopy>> FVerbs;
     std::map<std::string, bool> FWays; // whether the key existed
 };
@@ -243,10 +210,12 @@ void TStaticMenu::WriteSection(const TIniFile& ini, std::string_view section) {
         ApplyToRegistry();
         TCustomMenu::WriteSection(ini, section);
     } catch (...) {
-        backup.Restore();
+        const bool restored = backup.Restore();
         for (size_t at = 0; at < items.size(); ++at)
             items[at]->FStoreInfo = stored[at];
         FDeletedKeys = deletedKeys;
+        if (!restored)
+            RaiseAgainWithLine(LoadStr(IDS_VERBS_NOT_RESTORED));
         throw;
     }
 }

@@ -86,8 +86,9 @@ TEST_CASE("both files are small, stripped, versioned, and need only Windows' own
 TEST_CASE("neither file comes to rely on a Unicode function, which fails on Windows 95, 98 and Me") {
     // The compiler's runtime brings the first three; the others are not called there, or may fail.
     const std::set<std::string> known{"CreateSemaphoreW",  "GetModuleHandleW", "LoadLibraryW",
-                                      "GetShortPathNameW", "RegDeleteKeyW",    "RegEnumKeyExW",
-                                      "RegOpenKeyExW",     "RegQueryValueExW"};
+                                      "GetShortPathNameW", "RegCreateKeyExW",  "RegDeleteKeyW",
+                                      "RegEnumKeyExW",     "RegEnumValueW",    "RegOpenKeyExW",
+                                      "RegQueryValueExW",  "RegSetValueExW"};
     for (const std::string& file : {Editor, Extension}) {
         const TStrings functions = TPortableExecutable{file}.ImportedFunctions();
         REQUIRE(std::ranges::count(functions, "RegOpenKeyExA") == 1);

@@ -78,3 +78,48 @@ TEST_CASE("strings of any length read safely, other types raise") {
     RegSetValueExA(key.Handle(), "", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), sizeof number);
     CHECK_THROWS_AS(key.ReadString(), ERegistryException);
 }
+
+TEST_CASE("a key copy puts back every name, type and value, also those that the code page cannot spell") {
+    TClassKeys keys;
+    const TRegistry original = keys.Add("ql.test", "default");
+    SetWideValue(original, L"Icon", L"\x416.ico");
+    SetWideValue(original, L"\x416", L"named");
+    AddWideKey(original, L"\x417\\deep", L"\x418");
+    keys.Add("ql.test\\plain\\empty");
+    const std::string binary{"\0\1\2\0", 4}, large(70'000, 'x');
+    RegSetValueExA(original.Handle(), "Binary", 0, REG_BINARY, reinterpret_cast<const BYTE*>(binary.data()),
+                   4);
+    RegSetValueExA(original.Handle(), "Large", 0, REG_BINARY, reinterpret_cast<const BYTE*>(large.data()),
+                   large.size());
+    RegSetValueExA(original.Handle(), "None", 0, REG_NONE, nullptr, 0);
+
+    const TKeyCopy copy{original};
+    CHECK(copy.Matches(original));
+    REQUIRE(TRegistry{HKEY_CLASSES_ROOT}.DeleteKey("ql.test"));
+    const TRegistry back = TRegistry{HKEY_CLASSES_ROOT}.CreateKey("ql.test");
+    CHECK_FALSE(copy.Matches(back));
+    CHECK(copy.WriteTo(back));
+    CHECK(copy.Matches(back));
+
+    CHECK(WideValue(HKEY_CLASSES_ROOT, L"ql.test", L"Icon") == L"\x416.ico");
+    CHECK(WideValue(HKEY_CLASSES_ROOT, L"ql.test", L"\x416") == L"named");
+    CHECK(WideValue(HKEY_CLASSES_ROOT, L"ql.test\\\x417\\deep") == L"\x418");
+    CHECK(ClassKeyValue("ql.test") == "default");
+    CHECK(ClassKeyExists("ql.test\\plain\\empty"));
+    std::string data(large.size() + 1, '\0');
+    DWORD type = REG_NONE, size = data.size();
+    RegQueryValueExA(back.Handle(), "Large", nullptr, &type, reinterpret_cast<BYTE*>(data.data()), &size);
+    CHECK((type == REG_BINARY && data.substr(0, size) == large));
+
+    back.WriteString("Added", "");
+    CHECK_FALSE(copy.Matches(back));
+
+    // A volatile key takes no lasting subkey, and the copy says that it is not whole.
+    REQUIRE(TRegistry{HKEY_CLASSES_ROOT}.DeleteKey("ql.test"));
+    HKEY created = nullptr;
+    REQUIRE(RegCreateKeyExA(HKEY_CLASSES_ROOT, "ql.test", 0, nullptr, REG_OPTION_VOLATILE, KEY_ALL_ACCESS,
+                            nullptr, &created, nullptr) == ERROR_SUCCESS);
+    const TRegistry fleeting{created, KEY_ALL_ACCESS};
+    CHECK_FALSE(copy.WriteTo(fleeting));
+    RegCloseKey(created);
+}

@@ -191,6 +191,9 @@ TEST_CASE_FIXTURE(TStaticFixture, "A save whose section cannot be written puts t
     const TRegistry edited = TRegistry{HKEY_CLASSES_ROOT}.OpenKey(verbOfA);
     edited.WriteString("Extra", "by hand");
     edited.OpenKey("command").WriteString("", "edited by hand");
+    SetWideValue(edited, L"Icon", L"\x416.ico");
+    SetWideValue(edited, L"\x416", L"named");
+    AddWideKey(edited, L"\x417", L"\x418");
     const std::string section = Stored();
     const std::string registry = Tree(One.Key) + Tree(Two.Key);
 
@@ -205,6 +208,9 @@ TEST_CASE_FIXTURE(TStaticFixture, "A save whose section cannot be written puts t
     CHECK(Tree(One.Key) + Tree(Two.Key) == registry);
     CHECK(ClassKeyValue(verbOfA, "Extra") == "by hand");
     CHECK(ClassKeyValue(verbOfA + "\\command") == "edited by hand");
+    CHECK(WideValue(HKEY_CLASSES_ROOT, ToWide(verbOfA), L"Icon") == L"\x416.ico");
+    CHECK(WideValue(HKEY_CLASSES_ROOT, ToWide(verbOfA), L"\x416") == L"named");
+    CHECK(WideValue(HKEY_CLASSES_ROOT, ToWide(verbOfA) + L"\\\x417") == L"\x418");
     CHECK_FALSE(ClassKeyExists("ql.two\\deep\\shell"));
     CHECK(Stored() == section);
     CHECK(Subject.GetModified());
@@ -212,4 +218,21 @@ TEST_CASE_FIXTURE(TStaticFixture, "A save whose section cannot be written puts t
     Save();
     CHECK(Verbs(One) == TStrings{"c (*)"});
     CHECK(Verbs(Two) == TStrings{"new (*)", "off (*)"});
+}
+
+TEST_CASE_FIXTURE(TStaticFixture, "A save that cannot put back what it changed says so") {
+    // Under a volatile key only volatile keys can be made, such as another program's verb.
+    for (const char* path :
+         {"ql.one\\shell", "ql.one\\shell\\open", "ql.one\\shell\\a (*)", "ql.one\\shell\\a (*)\\command"}) {
+        HKEY created = nullptr;
+        REQUIRE(RegCreateKeyExA(HKEY_CLASSES_ROOT, path, 0, nullptr, REG_OPTION_VOLATILE, KEY_ALL_ACCESS,
+                                nullptr, &created, nullptr) == ERROR_SUCCESS);
+        RegCloseKey(created);
+    }
+    Store("Count=1\nCaption0=a\nApplication0=C:\\a.exe\nChecked0=1\nFileType0=ql.one\n");
+    Load();
+    Item("a").SetCaption("c");
+    CHECK_THROWS_WITH(Save(), ("Registry operation error.\r\n" + LoadStr(IDS_VERBS_NOT_RESTORED)).c_str());
+    CHECK(Verbs(One) == TStrings{"open"});
+    CHECK(Subject.GetModified());
 }

@@ -89,6 +89,21 @@ void AddWideKey(const TRegistry& parent, const std::wstring& path, const std::ws
         throw Exception{"Cannot create " + FromWide(path)};
 }
 
+void SetWideValue(const TRegistry& key, const std::wstring& name, const std::wstring& value) {
+    const auto* data = reinterpret_cast<const BYTE*>(value.c_str());
+    if (RegSetValueExW(key.Handle(), name.c_str(), 0, REG_SZ, data, (value.size() + 1) * sizeof(wchar_t)) !=
+        ERROR_SUCCESS)
+        throw Exception{"Cannot write " + FromWide(name)};
+}
+
+std::optional<std::wstring> WideValue(HKEY root, const std::wstring& path, const std::wstring& name) {
+    wchar_t data[1024];
+    DWORD size = sizeof data;
+    if (RegGetValueW(root, path.c_str(), name.c_str(), RRF_RT_REG_SZ, nullptr, data, &size) != ERROR_SUCCESS)
+        return std::nullopt;
+    return data;
+}
+
 bool ClassKeyExists(const std::string& path) {
     return Classes.KeyExists(path);
 }

@@ -54,6 +54,9 @@ private:
 
 // For names and values that the ANSI code page cannot spell. An empty `path` means `parent` itself.
 void AddWideKey(const TRegistry& parent, const std::wstring& path, const std::wstring& value = {});
+void SetWideValue(const TRegistry& key, const std::wstring& name, const std::wstring& value);
+// Nothing for a missing value.
+std::optional<std::wstring> WideValue(HKEY root, const std::wstring& path, const std::wstring& name = {});
 
 bool ClassKeyExists(const std::string& path);
 std::string ClassKeyValue(const std::string& path, const std::string& name = {});
