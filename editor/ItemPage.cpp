@@ -9,6 +9,13 @@ namespace {
 
 void FillNode(TTreeView& tree, TTreeNode node, const TTreeItem& item);
 
+void WarnOfFilesLeftOut(const TStrings& names) {
+    ShowMessageBox("These files were not added: their names have characters outside the system's code "
+                   "page, and they have no short name.\r\n\r\n" +
+                       JoinLines(names),
+                   MB_ICONWARNING);
+}
+
 // Nodes that already stand in the right order stay, so that moving one item among thousands takes no
 // longer than looking at them. A node's item may be gone: it is compared, never followed.
 void FillChildren(TTreeView& tree, TTreeNode parent, const TTreeItems& items) {
@@ -141,6 +148,7 @@ void TItemPage::ConnectTree() {
         OnUpdateActions();
     };
     Tree.OnFilesDrop = [this](const TStrings& files) { AddItemsFromFiles(files); };
+    Tree.OnFilesLeftOut = WarnOfFilesLeftOut;
     Tree.OnDragOver = [this](TDragObject& source, POINT point, bool& accept) {
         accept = DropOk = DragOver(dynamic_cast<TDraggedItem&>(source), point);
     };
@@ -153,6 +161,7 @@ void TItemPage::ConnectDetails() {
     Program.Dialog.Filter = "Applications (*.exe)|*.exe|All Files (*.*)|*.*";
     Program.SetButtonHint("Select an application");
     Program.AcceptFiles();
+    Program.OnFilesLeftOut = WarnOfFilesLeftOut;
     Parameters.SetMaxLength(265);
     FileType.SetDropDownCount(12);
     for (TCustomEdit* shown : std::initializer_list<TCustomEdit*>{&Key, &Extensions}) {

@@ -78,14 +78,6 @@ void TfrmMain::ConnectFrame() {
     };
     btnCancel.OnClick = [this] { Close(); };
     chkShellExt.OnClick = [this] { chkShellExtClick(); };
-    for (TAdvTreeView* tree : {&tvMenu, &tvXMenu})
-        tree->OnFilesLeftOut = [](const TStrings& names) {
-            ShowMessageBox(
-                "These files were not added: their names have characters outside the system's code "
-                "page, and they have no short name.\r\n\r\n" +
-                    JoinLines(names),
-                MB_ICONWARNING);
-        };
 
     Actions = &alMain;
     Bind({actApply, [this] { ApplyChanges(); }, [this] { return IsModified(); }, &btnApply});

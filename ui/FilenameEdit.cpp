@@ -34,7 +34,9 @@ void TFilenameEdit::ButtonClick() {
 LRESULT TFilenameEdit::WndProc(const TMessage& message) {
     if (message.Id != WM_DROPFILES)
         return TCustomComboEdit::WndProc(message);
-    if (const TStrings files = TakeDroppedFiles(message.WParam).Paths; !files.empty())
-        SetFileName(files.front());
+    if (const TDroppedFiles files = TakeDroppedFiles(message.WParam); !files.Paths.empty())
+        SetFileName(files.Paths.front());
+    else if (!files.LeftOut.empty())
+        OnFilesLeftOut(files.LeftOut);
     return 0;
 }

@@ -1,6 +1,7 @@
 // TFilenameEdit: a field for a file name, with a button that browses for one.
 #pragma once
 
+#include "base/Strings.h"
 #include "ui/ComboEdit.h"
 #include "ui/FileDialogs.h"
 
@@ -14,7 +15,7 @@ public:
     std::string FileName() const;
     void SetFileName(const std::string& name);
 
-    // A file dropped from Explorer becomes the name.
+    // The first file dropped from Explorer that a program can open becomes the name.
     void AcceptFiles();
 
     void ButtonClick() override;
@@ -22,6 +23,9 @@ public:
     TFileDialog Dialog;
     // The dialog was confirmed; the field takes the name afterwards.
     TEvent<const std::string&> OnAfterDialog;
+    // Files were dropped, and none of them could be taken: these are their names, spelled as nearly as
+    // the code page can.
+    TEvent<const TStrings&> OnFilesLeftOut;
 
 protected:
     LRESULT WndProc(const TMessage& message) override;

@@ -189,10 +189,21 @@ TEST_CASE_FIXTURE(TOpenForm, "a file name is quoted for show, and comes from the
     CHECK(File.Text() == "\"C:\\a b.exe\"");
     // A name outside the code page goes by its short name, and one without gives way to the next file.
     const TTempFolder folder;
-    const std::wstring wide = ToWide(folder.Path()) + L"\x0416.exe";
+    const std::wstring wide = ToWide(folder.Path()) + L"\x0416.exe",
+                       gone = ToWide(folder.Path()) + L"gone \x0416.exe";
     CloseHandle(CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr));
-    user::DropWideFiles(File, {ToWide(folder.Path()) + L"gone \x0416.exe", wide});
-    CHECK(FileExists(File.FileName()));
+    std::vector<TStrings> leftOut;
+    File.OnFilesLeftOut = [&](const TStrings& names) { leftOut.push_back(names); };
+    user::DropWideFiles(File, {gone, wide});
+    wchar_t shortName[MAX_PATH];
+    REQUIRE(GetShortPathNameW(wide.c_str(), shortName, MAX_PATH) > 0);
+    CHECK(File.FileName() == FromWide(shortName));
+    CHECK(File.FileName() != FromWide(wide));
+    CHECK(leftOut.empty());
+    // With nothing to take, the field stays as it was, and names what it left out.
+    user::DropWideFiles(File, {gone, L"C:\\was converted?.exe"});
+    CHECK(File.FileName() == FromWide(shortName));
+    CHECK(leftOut == std::vector<TStrings>{{FromWide(gone), "C:\\was converted?.exe"}});
 
     File.Dialog.Title = "Choose";
     const auto choose = user::InFileDialog("Choose", BuiltFile("dist\\Quillon.exe"));

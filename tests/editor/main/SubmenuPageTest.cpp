@@ -20,6 +20,12 @@ void CheckMirrors(TTreeNode node, const TTreeItems& items, std::vector<TTreeItem
     REQUIRE_FALSE(node);
 }
 
+// The name by which the file was made, whatever name it was found by.
+std::wstring LongName(const std::string& path) {
+    wchar_t name[MAX_PATH];
+    return GetLongPathNameW(ToWide(path).c_str(), name, MAX_PATH) > 0 ? name : L"";
+}
+
 } // namespace
 
 TEST_CASE_FIXTURE(TEditorFixture, "submenus, separators and items go where the focus is") {
@@ -175,7 +181,13 @@ TEST_CASE_FIXTURE(
     CHECK(warning.ends_with("\r\n\r\n" + FromWide(gone) + "\r\nC:\\was converted?.exe\r\n"));
     CHECK(Shown(main.tvXMenu) == "One(x caf\xE9.exe [" + ExtractFileName(shortPath) + "])");
     CHECK(main.FDynamicMenu.FocusedItem()->Application() == shortPath);
-    CHECK(FileExists(shortPath));
+    CHECK(LongName(main.FDynamicMenu.FocusedItem()->Application()) == greek);
+
+    // The Application field takes no such name either, and says so.
+    const std::string heading = warning.substr(0, warning.find("\r\n\r\n") + 4);
+    CHECK(Answering(IDOK, [&] { user::DropWideFiles(main.edXApplication, {gone}); }) ==
+          heading + FromWide(gone) + "\r\n");
+    CHECK(main.FDynamicMenu.FocusedItem()->Application() == shortPath);
 }
 
 TEST_CASE_FIXTURE(TEditorFixture,
