@@ -6,6 +6,7 @@
 
 #include "base/Collection.h"
 #include "base/Event.h"
+#include "model/ComDecl.h"
 
 #include <type_traits>
 
@@ -15,7 +16,7 @@ class TTreeItems;
 class TTreeItem : public TCollectionItem<TTreeItem> {
 public:
     // How many levels a tree may have. The limit keeps every walk through it off the stack's end.
-    static constexpr int MaxDepth = 128;
+    static constexpr int MaxDepth = MaxMenuDepth;
 
     explicit TTreeItem(std::unique_ptr<TTreeItems> children);
     virtual ~TTreeItem();

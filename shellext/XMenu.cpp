@@ -9,8 +9,9 @@ namespace shellext {
 
 namespace {
 
-// The tree is walked by recursion, on the host's stack.
-constexpr int MaxLevel = 64;
+// The categories, which the editor counts, are not in this tree. It is walked by recursion, on the
+// host's stack: some 45 KB at the deepest.
+constexpr int MaxLevel = MaxMenuDepth - 2;
 
 // Makes the keys of one item, such as "Caption12", in one buffer: only the latest is valid.
 class TItemKeys {
@@ -82,9 +83,10 @@ void TXMenuTree::CreateXMenu(TIniFile& ini, const std::string& menuKind) {
                           BoolToText(node->Data.MenuKind != menuKind));
             continue;
         }
-        TXMenu* const parent = FindParentXItem(parents, parentIndex);
-        const bool tooDeep = parent && parent->Level == MaxLevel; // and so is whatever lies below it
-        parents.push_back({index, tooDeep ? parent : AppendXItem(parent, std::move(node))});
+        TXMenu* parent = FindParentXItem(parents, parentIndex);
+        if (parent && parent->Level == MaxLevel)
+            parent = nullptr; // too deep: it starts again at the top, and what it holds follows it
+        parents.push_back({index, AppendXItem(parent, std::move(node))});
     }
     RemoveInactive(FItems);
 }

@@ -150,14 +150,22 @@ TEST_CASE_FIXTURE(TExtensionFixture, "no settings file crashes or hangs the host
                        Format("Caption2147483647=z\nFileType2147483647=%s", FileKey));
         CHECK(TRightClick{FileKey}.Outline() == "a, z");
     }
-    SUBCASE("a chain of 30,000 parents") {
+    SUBCASE("a chain of 30,000 parents, which goes as deep as the editor's and then starts at the top") {
         TStrings chain;
         for (int n = 0; n < 30000; ++n)
-            chain.push_back(Format("Caption=x|Parent=%d", n));
+            chain.push_back(Format("Caption=%d|Parent=%d", n + 1, n));
         Settings.Write(Items(chain));
-        const std::string outline = TRightClick{FileKey}.Outline();
-        CHECK(std::ranges::count(outline, '(') == 64);
-        CHECK(std::ranges::count(outline, 'x') == 65);
+        const TRightClick click{FileKey};
+        const std::vector<TMenuEntry> top = click.Entries();
+        REQUIRE(top.size() == 237);
+        for (size_t chainStart = 0; chainStart < top.size(); ++chainStart) {
+            const TMenuEntry* entry = &top[chainStart];
+            int length = 1;
+            for (; !entry->Entries.empty(); entry = &entry->Entries.front(), ++length)
+                REQUIRE(entry->Entries.size() == 1);
+            CHECK(top[chainStart].Caption == std::to_string(chainStart * 127 + 1));
+            CHECK(length == (chainStart < 236 ? 127 : 28));
+        }
     }
     SUBCASE("random bytes, alone and strewn into a sound file") {
         const std::string sound =
