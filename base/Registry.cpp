@@ -116,10 +116,17 @@ struct TKeyTree {
         DWORD Type;
         std::string Data;
 
-        bool operator==(const TValue&) const = default;
+        auto operator<=>(const TValue&) const = default;
     };
 
-    bool operator==(const TKeyTree&) const = default;
+    // Values in any order: one that is written over an older one may keep the older one's place.
+    bool operator==(const TKeyTree& other) const {
+        auto values = Values;
+        auto others = other.Values;
+        std::ranges::sort(values);
+        std::ranges::sort(others);
+        return values == others && Subkeys == other.Subkeys;
+    }
 
     std::vector<TValue> Values;
     std::vector<std::pair<TName, TKeyTree>> Subkeys;
