@@ -53,7 +53,7 @@ TKeyTree<Char> ReadTree(HKEY key) {
         const LONG result =
             ForChar<Char>(RegEnumValueA, RegEnumValueW)(key, index, name.data(), &nameLength, nullptr, &type,
                                                         reinterpret_cast<BYTE*>(data.data()), &size);
-        if (result == ERROR_MORE_DATA && name.size() <= 32'768) { // a value added since the query
+        if (result == ERROR_MORE_DATA && name.size() <= 32'768) { // a longer one than guessed
             name.resize(name.size() * 2);
             data.resize(std::max<size_t>(size, data.size() * 2));
             continue;
