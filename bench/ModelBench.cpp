@@ -121,7 +121,7 @@ void ReportScan(TReport& report) {
     AddClassKeys(keys, 10'000, 5'000);
     TFileTypes types;
     TBugList bugs;
-    const double scan = Measure(3, [&] { types.LoadFromRegistry(bugs); });
+    const double scan = Measure(3, [&] { return types.LoadFromRegistry(bugs); });
     report.AtMost("scan 10,000 class keys and 5,000 extensions / bare walk", scan, Measure(3, WalkRegistry),
                   2);
 }

@@ -178,7 +178,7 @@ const TFileType& TCustomMenu::FirstFileType() const {
 
 // A new category is left at the end of the root; the load sorts them all at once.
 TCustomMenuItems& TCustomMenu::ItemsOfType(const std::string& key) {
-    const TFileType* type = FileTypes()->FindByKey(key);
+    const TFileType* type = FileTypes()->FindOrKeep(key);
     if (!type) {
         type = &FirstFileType();
         FLog.push_back(Format(LoadStr(IDS_FILE_TYPE_NOT_FOUND), key, type->Description));

@@ -110,7 +110,8 @@ public:
 protected:
     TCustomMenu(std::unique_ptr<TCustomMenuItems> items, TFileTypes* types);
 
-    // For ReadItems: each repairs a bad value, and logs it.
+    // For ReadItems: each repairs a bad value, and logs it. A type that the registry has stays the
+    // items' type, listed or not; only one that it lacks gives way to the first type.
     TCustomMenuItems& ItemsOfType(const std::string& key);
     bool ValidChecked(int stored);
     void AddLogLine(std::string line) { FLog.push_back(std::move(line)); }

@@ -149,11 +149,19 @@ std::string ExpandWindowsDirectory(const std::string& path) {
 
 void TFileTypes::LoadIcons(TImageList& images, TBugList& bugs) {
     images.Clear();
+    LoadIcons(images, bugs, 0);
+}
+
+void TFileTypes::LoadNewIcons(TImageList& images, TBugList& bugs) {
+    LoadIcons(images, bugs, images.Count());
+}
+
+void TFileTypes::LoadIcons(TImageList& images, TBugList& bugs, int first) {
     const auto distanceTo = [&](int metric) { return std::abs(images.Size().cx - GetSystemMetrics(metric)); };
     const bool preferSmall = distanceTo(SM_CXSMSIZE) < distanceTo(SM_CXICON);
 
     TIconLoader loader{preferSmall, bugs};
-    for (int index = 0; index < Count(); ++index) {
+    for (int index = first; index < Count(); ++index) {
         const TFileType& type = (*this)[index];
         const TIconImage* image = loader.Load(type, type.IconLocation);
         if (!image)

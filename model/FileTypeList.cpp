@@ -1,6 +1,16 @@
 #include "model/FileTypeList.h"
 
 #include "ui/Cursors.h"
+#include "ui/ImageList.h"
+
+TFileTypeList::TFileTypeList() {
+    FLink.SetFileTypes(&FFileTypes);
+    FIconLink.OnChange = [this](const TFileType*) {
+        if (FImages && FImages->Count() < FFileTypes.Count())
+            FFileTypes.LoadNewIcons(*FImages, FBugs);
+    };
+    FIconLink.SetFileTypes(&FFileTypes);
+}
 
 void TFileTypeList::SetActive(bool value) {
     if (std::exchange(FActive, value) != value)
@@ -18,7 +28,9 @@ void TFileTypeList::Refresh() {
         FFileTypes.Clear();
         return;
     }
-    FFileTypes.LoadFromRegistry(FBugs);
+    const bool complete = FFileTypes.LoadFromRegistry(FBugs);
     if (FImages)
         FFileTypes.LoadIcons(*FImages, FBugs);
+    if (!complete)
+        RaiseRegistryError();
 }

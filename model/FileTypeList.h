@@ -4,10 +4,12 @@
 #include "model/FileTypes.h"
 
 class TFileTypeList : NonCopyable {
-    TFileTypeLink FLink; // first, so that it is still there when the collection says goodbye
+    // First, so that they are still there when the collection says goodbye.
+    TFileTypeLink FLink;
+    TFileTypeLink FIconLink; // gives the types that come between scans their images
 
 public:
-    TFileTypeList() { FLink.SetFileTypes(&FFileTypes); }
+    TFileTypeList();
 
     // The collection's notices, as TFileTypeLink describes them.
     TEvent<const TFileType*>& OnDestroy = FLink.OnDestroy;
@@ -29,6 +31,7 @@ public:
     void SetImages(TImageList* images);
 
     // Scans the registry and loads the icons; when not active, drops the types but keeps the bugs.
+    // A key that could not be read raises at the end, once.
     void Refresh();
 
 private:

@@ -10,20 +10,26 @@ namespace {
 
 const TRegistry Classes{HKEY_CLASSES_ROOT, KEY_READ};
 
+bool IsClassKeyName(const std::string& name) {
+    return !name.empty() && !name.starts_with('.') && name != "CLSID";
+}
+
 // Whatever is recorded as a bug here may be deleted on the user's word, so a key that exists is
-// never called missing.
+// never called missing. One that may not be read is left out, and the scan goes on without it.
 class TScan {
 public:
     TScan(TFileTypes& types, TBugList& bugs) : FTypes{types}, FBugs{bugs} {}
 
-    void Run(const std::function<void(const TFileType&)>& onTypeRead) {
+    // Whether every key could be read.
+    bool Run(const std::function<void(const TFileType&)>& onTypeRead) {
         AddPredefinedTypes();
         TAdvStringList names{Classes.KeyNames()};
         names.Sort();
 
         for (const std::string& name : names)
-            if (!name.empty() && !name.starts_with('.') && name != "CLSID")
-                onTypeRead(ReadClassKey(name));
+            if (IsClassKeyName(name))
+                if (const TFileType* type = ReadClassKey(name))
+                    onTypeRead(*type);
         for (const std::string& name : names)
             if (name.starts_with('.'))
                 ReadExtension(name);
@@ -33,6 +39,30 @@ public:
 
         // The types that were merged into others have no extensions left either.
         FTypes.DeleteIf([](const TFileType& type) { return !type.Predefined && type.Extensions.empty(); });
+        return FComplete;
+    }
+
+    // Null when the key does not open.
+    TFileType* ReadClassKey(const std::string& name) {
+        const TRegistry key = Classes.OpenKey(name);
+        if (!key) {
+            FComplete = false;
+            return nullptr;
+        }
+        const std::string description = ReadStringValue(name, [&] { return key.ReadString(); });
+        TFileType* predefined = FTypes.FindByKey(name);
+        TFileType& type = predefined ? *predefined : FTypes.Add(name);
+        if (!description.empty())
+            type.Description = description;
+        type.CurVer = ReadName(name + "\\CurVer").value_or("");
+
+        if (const std::string icon =
+                ReadName(name + "\\DefaultIcon", UnknownFileIcon).value_or(type.IconLocation);
+            !icon.empty())
+            type.IconLocation = icon;
+        else if (const auto classIcon = ReadClassIcon(name))
+            type.IconLocation = *classIcon;
+        return &type;
     }
 
 private:
@@ -46,24 +76,6 @@ private:
         }
     }
 
-    const TFileType& ReadClassKey(const std::string& name) {
-        const std::string description =
-            ReadStringValue(name, [&] { return OpenRequiredKey(name).ReadString(); });
-        TFileType* predefined = FTypes.FindByKey(name);
-        TFileType& type = predefined ? *predefined : FTypes.Add(name);
-        if (!description.empty())
-            type.Description = description;
-        type.CurVer = ReadName(name + "\\CurVer").value_or("");
-
-        if (const std::string icon =
-                ReadName(name + "\\DefaultIcon", UnknownFileIcon).value_or(type.IconLocation);
-            !icon.empty())
-            type.IconLocation = icon;
-        else if (const auto classIcon = ReadClassIcon(name))
-            type.IconLocation = *classIcon;
-        return type;
-    }
-
     std::optional<std::string> ReadClassIcon(const std::string& typeKey) {
         if (const auto classId = ReadName(typeKey + "\\CLSID"))
             for (const char* subkey : {"\\DefaultIcon", "\\InProcServer32", "\\LocalServer32"})
@@ -73,7 +85,12 @@ private:
     }
 
     void ReadExtension(const std::string& extension) {
-        const std::string typeKey = ReadName(OpenRequiredKey(extension), extension);
+        const TRegistry key = Classes.OpenKey(extension);
+        if (!key) {
+            FComplete = false;
+            return;
+        }
+        const std::string typeKey = ReadName(key, extension);
         if (TFileType* type = FTypes.FindByKey(typeKey))
             type->Extensions.push_back(extension);
         else if (!typeKey.empty() && !typeKey.starts_with("CLSID\\") && !Classes.KeyExists(typeKey))
@@ -87,7 +104,9 @@ private:
             if (!Classes.KeyExists(type.CurVer))
                 AddCurVerBug(type, IDS_BUG_MISSING_CURVER);
         } else if (current == &type) {
-            if (!OpenRequiredKey(type.CurVer).KeyExists("CLSID"))
+            if (const TRegistry key = Classes.OpenKey(type.CurVer); !key)
+                FComplete = false;
+            else if (!key.KeyExists("CLSID"))
                 AddCurVerBug(type, IDS_BUG_RECURRENT_CURVER);
         } else if (!type.Predefined) {
             Merge(type, Survivor(*current));
@@ -114,13 +133,6 @@ private:
                          Format(LoadStr(message), type.Key, type.Description, type.CurVer)});
     }
 
-    static TRegistry OpenRequiredKey(const std::string& path) {
-        TRegistry key = Classes.OpenKey(path);
-        if (!key)
-            RaiseRegistryError();
-        return key;
-    }
-
     // A default value that names a key or a file. One that the code page cannot spell would be
     // taken for another or called missing, so `standIn` takes its place.
     std::string ReadName(const TRegistry& key, const std::string& path, const char* standIn = "") {
@@ -145,11 +157,12 @@ private:
     TFileTypes& FTypes;
     TBugList& FBugs;
     std::unordered_map<const TFileType*, TFileType*> FMergedInto;
+    bool FComplete = true;
 };
 
 } // namespace
 
-void TFileTypes::LoadFromRegistry(TBugList& bugs) {
+bool TFileTypes::LoadFromRegistry(TBugList& bugs) {
     const Finally announce{[this] { Notify(&TFileTypeLink::DoRefresh); }};
     const ScopedValue loading{FLoading, true};
     const auto updating = ScopedUpdate(*this);
@@ -157,22 +170,31 @@ void TFileTypes::LoadFromRegistry(TBugList& bugs) {
     Clear();
     SetSorted(false);
     const Finally sort{[this] { SetSorted(true); }};
+    // Also when the scan broke off: a type that it did not reach has not vanished.
+    const Finally keep{[this] { KeepFollowedTypes(); }};
 
-    try {
-        TScan{*this, bugs}.Run([this](const TFileType& type) {
-            Deliver([&](TFileTypeLink& link) { link.OnRefreshItem(type); });
-        });
-    } catch (...) {
-        KeepFollowedTypes();
-        throw;
-    }
+    return TScan{*this, bugs}.Run(
+        [this](const TFileType& type) { Deliver([&](TFileTypeLink& link) { link.OnRefreshItem(type); }); });
 }
 
-// A type that a broken-off scan did not reach has not vanished. Were its links told so, their
-// menu items would pass to another type for good.
+TFileType* TFileTypes::FindOrKeep(const std::string& key) {
+    if (TFileType* type = FindByKey(key))
+        return type;
+    // A verb of such a type goes below its key, so the key must be one that a scan could list.
+    if (!IsClassKeyName(key) || SameText(key, "CLSID") || FindFirstOf(key, "\\") != key.npos ||
+        !Classes.KeyExists(key))
+        return nullptr;
+    const auto updating = ScopedUpdate(*this); // its notice comes when the type is whole
+    TBugList unlisted;                         // the bug list holds what the scan found
+    TFileType* read = TScan{*this, unlisted}.ReadClassKey(key);
+    return read ? read : &Add(key);
+}
+
+// Were the links of a type that the scan did not list told that it vanished, their menu items would
+// pass to another type for good.
 void TFileTypes::KeepFollowedTypes() {
     Deliver([this](const TFileTypeLink& link) {
-        if (!link.Key().empty() && !FindByKey(link.Key()) && Classes.KeyExists(link.Key()))
-            Add(link.Key());
+        if (!link.Key().empty())
+            FindOrKeep(link.Key());
     });
 }

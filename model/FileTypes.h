@@ -50,10 +50,18 @@ public:
     void DeleteIf(const std::function<bool(const TFileType&)>& doomed);
     void Clear();
 
-    // Replaces the types and `bugs`. A key that cannot be read raises; the types read so far stay.
-    void LoadFromRegistry(TBugList& bugs);
+    // Replaces the types and `bugs`, and answers whether every key could be read: one that cannot is
+    // left out, and never called broken. After an exception the types read so far stay.
+    [[nodiscard]] bool LoadFromRegistry(TBugList& bugs);
+    // The type of a class key that the registry has but the scan did not list: one that may not be read,
+    // or that no extension names. So what refers to it stays with it. It comes at the end, until the
+    // next scan sorts it in. Null when there is no such key.
+    TFileType* FindOrKeep(const std::string& key);
+
     // Replaces the images by one for each type, and adds the icon files that are missing to `bugs`.
     void LoadIcons(TImageList& images, TBugList& bugs);
+    // Adds one for each type that has come since.
+    void LoadNewIcons(TImageList& images, TBugList& bugs);
 
 private:
     friend TFileTypeLink;
@@ -65,6 +73,7 @@ private:
     void AddLink(TFileTypeLink& link);
     void RemoveLink(TFileTypeLink& link);
     void KeepFollowedTypes();
+    void LoadIcons(TImageList& images, TBugList& bugs, int first);
 
     std::unordered_map<std::string, TFileType*> FByKey; // in lower case
     std::vector<TFileTypeLink*> FLinks;                 // null for one that left during a delivery

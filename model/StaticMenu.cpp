@@ -158,7 +158,10 @@ void TStaticMenu::QueueDeletion(const TStaticMenuItem& item) {
         FDeletedKeys.push_back(item.FStoreInfo);
 }
 
+// The verb of an item that had to go to another type is not written at once: it would show for other
+// files than the user chose, though nothing but the log tells so.
 void TStaticMenu::ReadItems(const TIniSection& section) {
+    std::vector<TStaticMenuItem*> inTheirTypes;
     const int count = std::max(section.ReadInteger("Count", 0), 0);
     for (const int number : section.Numbers("FileType", 0, count - 1)) {
         const TItemKeys key{number};
@@ -166,13 +169,15 @@ void TStaticMenu::ReadItems(const TIniSection& section) {
         if (typeKey.empty())
             continue;
 
-        TCustomMenuItem& item = ItemsOfType(typeKey).AddMenuItem();
+        auto& item = static_cast<TStaticMenuItem&>(ItemsOfType(typeKey).AddMenuItem());
         item.SetApplication(section.ReadString(key("Application")));
         item.SetParameters(section.ReadString(key("Parameters")));
         item.SetCaption(section.ReadString(key("Caption")));
         item.SetChecked(ValidChecked(section.ReadInteger(key("Checked"), 0)));
+        if (item.GetFileType() == FileTypes()->FindByKey(typeKey))
+            inTheirTypes.push_back(&item);
     }
-    RestoreVerbs();
+    RestoreVerbs(inTheirTypes);
 }
 
 TIniValues TStaticMenu::WriteItems() {
@@ -244,9 +249,9 @@ void TStaticMenu::FlushDeletions() {
 }
 
 // One verb that cannot be written does not keep the others from being restored.
-void TStaticMenu::RestoreVerbs() {
+void TStaticMenu::RestoreVerbs(const std::vector<TStaticMenuItem*>& items) {
     std::exception_ptr firstError;
-    for (TStaticMenuItem* item : AllItems()) {
+    for (TStaticMenuItem* item : items) {
         try {
             item->AdoptOrRestoreVerb();
         } catch (const Exception&) {

@@ -80,7 +80,7 @@ private:
     void ApplyToRegistry();
     void QueueDeletion(const TStaticMenuItem& item);
     void FlushDeletions();
-    void RestoreVerbs();
+    void RestoreVerbs(const std::vector<TStaticMenuItem*>& items);
 
     std::vector<TStoreInfo> FDeletedKeys; // the verbs of deleted items, until the next save
 };

@@ -313,14 +313,42 @@ TEST_CASE_FIXTURE(TScanFixture, "Categories follow their types through a rescan"
         CHECK(kept.GetDescription() == "Described");
         CHECK(lost.FileType() == &Types[0]);
     }
-    SUBCASE("but not when an unreadable key stopped the scan before it") {
+    SUBCASE("but not when theirs may not be read") {
         const TRestrictedKey unreadable{HKEY_CLASSES_ROOT, "qllost", KEY_SET_VALUE};
         CHECK_THROWS_WITH(List.SetActive(true), "Registry operation error");
         CHECK(lost.FileType() == &Type("qllost"));
-        CHECK_FALSE(Types.FindByKey("qlz"));
+        CHECK(lost.GetDescription() == "qllost");
+        CHECK(Type("qlz").Description == "Described");
         for (int index = 1; index < Types.Count(); ++index)
             CHECK(Types.Compare(index - 1, index) <= 0);
     }
+    SUBCASE("nor when no extension names theirs any more") {
+        TRegistry{HKEY_CLASSES_ROOT}.DeleteKey(".qllost");
+        List.SetActive(true);
+        CHECK(lost.FileType() == &Type("qllost"));
+        CHECK(lost.GetDescription() == "Described");
+    }
     CHECK(kept.FileType() == &Type("qlkept"));
     CHECK_FALSE(menu.GetModified());
+}
+
+TEST_CASE_FIXTURE(TScanFixture,
+                  "A key that may not be read is left out, reported once, and never called broken") {
+    AddType("qla.locked", "Locked");
+    Keys.Add(".qla.named", "qla.locked");
+    Keys.Add(".qla.orphan", "ql.gone");
+    Keys.Add("qlb.old", "Old");
+    Keys.Add("qlb.old\\CurVer", "qla.locked");
+    Keys.Add(".qlb", "qlb.old");
+    AddType("qlz", "Last");
+    Keys.Add("qlz\\DefaultIcon", "shell32.dll,3");
+    const TRestrictedKey unreadableType{HKEY_CLASSES_ROOT, "qla.locked", KEY_SET_VALUE};
+    const TRestrictedKey unreadableExtension{HKEY_CLASSES_ROOT, ".qla.orphan", KEY_SET_VALUE};
+    List.SetImages(&Images);
+
+    CHECK_THROWS_WITH(Scan(), "Registry operation error");
+    CHECK(OurTypes() == TStrings{"qlz:.qlz", "qlb.old:.qlb"});
+    CHECK(OurBugs() == TStrings{});
+    CHECK(Images.Count() == Types.Count());
+    CHECK(Pixels(Images, Type("qlz").Index()) == ShellIconPixels(3));
 }

@@ -157,6 +157,29 @@ TEST_CASE_FIXTURE(TStaticFixture, "Loading restores missing verbs, and reads all
     CHECK_FALSE(Subject.GetModified());
 }
 
+TEST_CASE_FIXTURE(
+    TStaticFixture,
+    "Loading keeps each item in a type that the registry has, and writes no verb under another") {
+    Keys.Add("ql.unlisted", "Not listed");
+    Keys.Add("ql.unlisted\\shell\\there (*)\\command", "there.exe");
+    Store("Count=4\n"
+          "FileType0=ql.unlisted\nChecked0=1\nCaption0=there\n"
+          "FileType1=QL.UNLISTED\nChecked1=1\nCaption1=back\n"
+          "FileType2=ql.gone\nChecked2=1\nCaption2=moved\n"
+          "FileType3=CLSID\nChecked3=1\nCaption3=shared\n");
+    Load();
+
+    CHECK(Shape() == "*(moved shared) ql.unlisted(there back)");
+    CHECK(Subject.Log().size() == 2);
+    CHECK(Verbs(All).empty());
+    const TFileType* unlisted = Types.FindByKey("ql.unlisted");
+    REQUIRE(unlisted);
+    CHECK(unlisted->Description == "Not listed");
+    CHECK(Verbs(*unlisted) == TStrings{"back (*)", "there (*)"});
+    CHECK_FALSE(Types.FindByKey("CLSID"));
+    CHECK_FALSE(Subject.GetModified());
+}
+
 TEST_CASE_FIXTURE(TStaticFixture,
                   "A failed save keeps the section and the changes, and the next one completes it") {
     Add(Category(One), "a");

@@ -49,6 +49,39 @@ TEST_CASE_FIXTURE(TEditorFixture,
     CHECK(Shown(Main->tvXMenu) == "[One](x)");
 }
 
+TEST_CASE_FIXTURE(TEditorFixture, "a class key that may not be read hides no type and moves no item") {
+    Keys.Add("ql.0locked\\shell\\z (*)\\command", "C:\\z.exe");
+    Keys.Add(".zero", "ql.0locked");
+    Keys.Add(".0locked", "ql.gone");
+    const TRestrictedKey lockedType{HKEY_CLASSES_ROOT, "ql.0locked", KEY_SET_VALUE};
+    const TRestrictedKey lockedExtension{HKEY_CLASSES_ROOT, ".0locked", KEY_SET_VALUE};
+    TfrmMain& main = Start(StaticItems({{"a"}, {"z", "ql.0locked"}}) +
+                           DynamicItems({{"x", "ql.two"}, {"y", "ql.0locked"}}));
+
+    CHECK(Boxes.TakeTexts() == TStrings{"Registry operation error"});
+    CHECK(Shown(main.tvMenu) == "[One](a) ql.0locked(z)");
+    CHECK(Shown(main.tvXMenu) == "[Two](x) ql.0locked(y)");
+    CHECK_FALSE(FileExists(Folder / "log.txt"));
+    CHECK(TRegistry{HKEY_CLASSES_ROOT, KEY_READ}.OpenKey("*\\shell").KeyNames().empty());
+    const TFileTypes& types = main.FileTypes.FileTypes();
+    CHECK(main.ilFileTypes.Count() == types.Count());
+    const TFileType* locked = types.FindByKey("ql.0locked");
+    REQUIRE(locked);
+    CHECK(main.tvMenu.FirstNode().NextSibling().Look().ImageIndex == locked->Index());
+    for (const TErroneousFileType& bug : main.FileTypes.Bugs())
+        CHECK_FALSE(bug.KeyName.ends_with("0locked"));
+
+    TurnPage();
+    Choose(main.tvXMenu, "x");
+    user::Click(main.chkXInclude);
+    user::Click(main.btnOk);
+    const std::string stored = Settings.Text();
+    for (const char* line :
+         {"FileType0=ql.one", "FileType1=ql.0locked", "FileType1=ql.two", "FileType2=ql.0locked"})
+        CHECK_MESSAGE(stored.find(line) != std::string::npos, line);
+    CHECK(TRegistry{HKEY_CLASSES_ROOT, KEY_READ}.OpenKey("*\\shell").KeyNames().empty());
+}
+
 TEST_CASE_FIXTURE(TEditorFixture, "closing with changes asks, and a failed save keeps the window open") {
     TfrmMain& main = Start(StaticItems({{"a"}}));
     const auto close = [&] { user::Click(main.btnCancel); };
