@@ -23,6 +23,18 @@ double Measure(int runs, Work work) {
     return best;
 }
 
+// The same for work that needs fresh things made before each run: what `prepare` returns is made,
+// and destroyed, outside the timing.
+template <class Prepare, class Work>
+double MeasurePrepared(int runs, Prepare prepare, Work work) {
+    double best = std::numeric_limits<double>::max();
+    while (runs-- > 0) {
+        auto prepared = prepare();
+        best = std::min(best, Measure(1, [&] { work(*prepared); }));
+    }
+    return best;
+}
+
 // Prints the ratio of two times beside its target, and remembers a miss for the exit code.
 class TReport {
 public:

@@ -92,12 +92,13 @@ void TfrmRegistryBugs::InvertSelection() {
 }
 
 void TfrmRegistryBugs::FixBugs(bool all) {
+    TRegistryRepair repair;
     bool failed = false;
     for (int row = 0; row < lvBugs.Count(); ++row) {
         if (!all && !lvBugs.IsSelected(row))
             continue;
         try {
-            FixBug(row);
+            FixBug(repair, row);
             lvBugs.SetSelected(row, false);
         } catch (const Exception&) {
             failed = true;
@@ -109,11 +110,11 @@ void TfrmRegistryBugs::FixBugs(bool all) {
                        MB_ICONWARNING);
 }
 
-void TfrmRegistryBugs::FixBug(int row) {
+void TfrmRegistryBugs::FixBug(TRegistryRepair& repair, int row) {
     TErroneousFileType& bug = FBugList[row];
     if (bug.Fixed)
         return;
-    if (!RepairBug(bug)) {
+    if (!repair.Repair(bug)) {
         ShowMessageBox(Format("Unable to fix the problem:\r\n%s", bug.Message), MB_ICONSTOP);
         return;
     }

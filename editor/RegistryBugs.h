@@ -10,6 +10,8 @@
 #include "ui/Menus.h"
 #include "ui/SpeedButton.h"
 
+class TRegistryRepair;
+
 // The entries that the user repaired have left the list afterwards.
 void ShowRegistryBugs(TBugList& bugs);
 
@@ -55,7 +57,7 @@ private:
     bool OnBugsSelected() const { return OnBugsPresent() && lvBugs.SelectedRow() >= 0; }
     void InvertSelection();
     void FixBugs(bool all);
-    void FixBug(int row);
+    void FixBug(TRegistryRepair& repair, int row);
 
     TBugList& FBugList; // row i shows entry i
     int FFixedCount = 0;

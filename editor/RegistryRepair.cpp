@@ -15,8 +15,6 @@ constexpr std::string_view SharedKeys[] = {
     "AppID",     "Applications", "CLSID",     "Component Categories",   "Installer",
     "Interface", "MIME",         "PROTOCOLS", "SystemFileAssociations", "TypeLib"};
 
-using TDoomedKey = std::optional<std::string>;
-
 // In a path, anything else would lead to another key than the one meant. Windows NT counts a
 // path's length in 16 bits, so a huge one may be cut short.
 bool IsOneKeyName(const std::string& name) {
@@ -27,11 +25,20 @@ std::string DefaultValue(const std::string& path) {
     return Classes.OpenKey(path).ReadString();
 }
 
-TDoomedKey OrphanExtensionKey(const TErroneousFileType& bug) {
+// A default value that is no string names no type.
+std::string NamedType(const std::string& path) {
+    try {
+        return AnsiLowerCase(DefaultValue(path));
+    } catch (const ERegistryException&) {
+        return {};
+    }
+}
+
+std::optional<std::string> OrphanExtensionKey(const TErroneousFileType& bug) {
     if (!bug.KeyName.starts_with('.'))
         return std::nullopt;
     const bool broken = DefaultValue(bug.KeyName) == bug.Extra && !Classes.KeyExists(bug.Extra);
-    return broken || !Classes.KeyExists(bug.KeyName) ? TDoomedKey{bug.KeyName} : std::nullopt;
+    return broken || !Classes.KeyExists(bug.KeyName) ? std::optional{bug.KeyName} : std::nullopt;
 }
 
 // The key of the class that a type's CLSID subkey names; nothing for a name that is no class id.
@@ -53,26 +60,44 @@ bool HoldsMoreThanAVersion(const std::string& type) {
         names, [](const std::string& name) { return !SameText(name, "CurVer") && !SameText(name, "CLSID"); });
 }
 
-bool NamedByAnExtension(const std::string& type) {
-    for (const std::string& name : Classes.KeyNames()) {
-        if (!name.starts_with('.'))
-            continue;
-        try {
-            if (SameText(DefaultValue(name), type))
-                return true;
-        } catch (const ERegistryException&) {
-            // a default value that is no string names no type
-        }
+std::optional<std::string> MissingIconKey(const TErroneousFileType& bug) {
+    std::string key = bug.KeyName + "\\DefaultIcon";
+    if (!Classes.KeyExists(key)) {
+        const auto classKey = ClassKeyOf(bug.KeyName);
+        if (!classKey)
+            return std::nullopt;
+        key = *classKey + "\\DefaultIcon";
     }
-    return false;
+    return Classes.KeyExists(key) && IsIconFileMissing(DefaultValue(key)) ? std::optional{key} : std::nullopt;
+}
+
+} // namespace
+
+bool TRegistryRepair::Repair(const TErroneousFileType& bug) {
+    const auto key = KeyToDelete(bug);
+    if (key && !Classes.DeleteKey(*key))
+        RaiseRegistryError();
+    return key.has_value();
+}
+
+TRegistryRepair::TNamedTypes TRegistryRepair::LearnNamedTypes() {
+    TNamedTypes named;
+    for (const std::string& name : Classes.KeyNames())
+        if (name.starts_with('.'))
+            named.ByExtension.insert(NamedType(name));
+    return named;
 }
 
 // Files of the type still open with it; only the pointer to a missing version is wrong.
-bool IsInUse(const std::string& type) {
-    return NamesRegisteredClass(type) || HoldsMoreThanAVersion(type) || NamedByAnExtension(type);
+bool TRegistryRepair::IsInUse(const std::string& type) {
+    if (NamesRegisteredClass(type) || HoldsMoreThanAVersion(type))
+        return true;
+    if (!FNamed)
+        FNamed = LearnNamedTypes();
+    return FNamed->ByExtension.contains(AnsiLowerCase(type));
 }
 
-TDoomedKey BadCurVerKey(const TErroneousFileType& bug) {
+std::optional<std::string> TRegistryRepair::BadCurVerKey(const TErroneousFileType& bug) {
     const std::string curVer = bug.KeyName + "\\CurVer";
     const bool kept =
         IsPredefinedKey(bug.KeyName) || IndexOfText(SharedKeys, bug.KeyName) >= 0 || IsInUse(bug.KeyName);
@@ -81,21 +106,10 @@ TDoomedKey BadCurVerKey(const TErroneousFileType& bug) {
     const bool namesItself = AnsiLowerCase(bug.Extra) == AnsiLowerCase(bug.KeyName);
     const std::string missing = namesItself ? bug.KeyName + "\\CLSID" : bug.Extra;
     const bool broken = DefaultValue(curVer) == bug.Extra && !Classes.KeyExists(missing);
-    return broken || !Classes.KeyExists(key) ? TDoomedKey{key} : std::nullopt;
+    return broken || !Classes.KeyExists(key) ? std::optional{key} : std::nullopt;
 }
 
-TDoomedKey MissingIconKey(const TErroneousFileType& bug) {
-    std::string key = bug.KeyName + "\\DefaultIcon";
-    if (!Classes.KeyExists(key)) {
-        const auto classKey = ClassKeyOf(bug.KeyName);
-        if (!classKey)
-            return std::nullopt;
-        key = *classKey + "\\DefaultIcon";
-    }
-    return Classes.KeyExists(key) && IsIconFileMissing(DefaultValue(key)) ? TDoomedKey{key} : std::nullopt;
-}
-
-TDoomedKey KeyToDelete(const TErroneousFileType& bug) {
+std::optional<std::string> TRegistryRepair::KeyToDelete(const TErroneousFileType& bug) {
     if (!IsOneKeyName(bug.KeyName))
         return std::nullopt;
     switch (bug.Kind) {
@@ -108,13 +122,4 @@ TDoomedKey KeyToDelete(const TErroneousFileType& bug) {
     default:
         return std::nullopt;
     }
-}
-
-} // namespace
-
-bool RepairBug(const TErroneousFileType& bug) {
-    const TDoomedKey key = KeyToDelete(bug);
-    if (key && !Classes.DeleteKey(*key))
-        RaiseRegistryError();
-    return key.has_value();
 }

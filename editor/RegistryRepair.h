@@ -1,8 +1,37 @@
 // Repairing a broken entry of HKEY_CLASSES_ROOT, which always means deleting one key.
 #pragma once
 
+#include "base/Scope.h"
 #include "model/RegistryBugs.h"
 
-// True when the key is gone; false when there is none that may safely go. Raises when the
-// registry refuses.
-bool RepairBug(const TErroneousFileType& bug);
+#include <optional>
+#include <unordered_set>
+
+// The repairs of one press of Fix or Fix All. Whatever they must know of the whole of
+// HKEY_CLASSES_ROOT is learnt at most once, in one walk, and only when a repair asks for it.
+class TRegistryRepair : NonCopyable {
+public:
+    virtual ~TRegistryRepair() = default;
+
+    // True when the key is gone; false when there is none that may safely go. Raises when the
+    // registry refuses.
+    bool Repair(const TErroneousFileType& bug);
+
+protected:
+    // The types that the default value of an extension names, and those that another type's
+    // CurVer names, in lower case.
+    struct TNamedTypes {
+        std::unordered_set<std::string> ByExtension;
+        std::unordered_set<std::string> ByCurVer;
+    };
+
+    // One walk of HKEY_CLASSES_ROOT.
+    virtual TNamedTypes LearnNamedTypes();
+
+private:
+    bool IsInUse(const std::string& type);
+    std::optional<std::string> BadCurVerKey(const TErroneousFileType& bug);
+    std::optional<std::string> KeyToDelete(const TErroneousFileType& bug);
+
+    std::optional<TNamedTypes> FNamed;
+};

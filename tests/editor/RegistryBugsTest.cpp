@@ -129,10 +129,11 @@ TEST_CASE_FIXTURE(TBrokenRegistry, "Repairing what a scan found deletes exactly 
     TImageList images;
     types.SetImages(&images);
     types.SetActive(true);
+    TRegistryRepair repair;
     const TPaths deleted = DeletedBy([&] {
         for (const TErroneousFileType& bug : types.Bugs())
             if (Watched.contains(bug.KeyName) || SameText(bug.KeyName, "TypeLib"))
-                CHECK_MESSAGE(RepairBug(bug), bug.Message);
+                CHECK_MESSAGE(repair.Repair(bug), bug.Message);
     });
     CHECK(deleted == TPaths{".qlorphan",
                             ".qlorphan\\ShellNew",
@@ -200,8 +201,48 @@ TEST_CASE("A repair deletes nothing where a name leads elsewhere, or the entry i
         INFO(std::string{test.What});
         TBrokenRegistry registry;
         registry.Add(test.Keys);
-        CHECK(registry.DeletedBy([&] { CHECK_FALSE(RepairBug(test.Bug)); }).empty());
+        CHECK(registry.DeletedBy([&] { CHECK_FALSE(TRegistryRepair{}.Repair(test.Bug)); }).empty());
     }
+}
+
+// Counts its walks of HKEY_CLASSES_ROOT.
+struct TCountingRepair : TRegistryRepair {
+    TNamedTypes LearnNamedTypes() override {
+        ++Walks;
+        return TRegistryRepair::LearnNamedTypes();
+    }
+
+    int Walks = 0;
+};
+
+TEST_CASE_FIXTURE(TBrokenRegistry,
+                  "One press walks the registry once at most, and only if the cheap checks leave a doubt") {
+    Add({{".qlorphan", "ql.gone"},
+         {"ql.verbs\\shell\\open", ""},
+         {"ql.verbs\\CurVer", "ql.gone"},
+         {".qlnamed", "ql.named"},
+         {"ql.named\\CurVer", "ql.gone"}});
+    const TStrings leftovers{"ql.left1", "ql.left2", "ql.left3"};
+    for (const std::string& type : leftovers) {
+        Add({{type + "\\CurVer", "ql.gone"}});
+        Watched.insert(type);
+    }
+
+    const TPaths deleted = DeletedBy([&] {
+        TCountingRepair cheap;
+        CHECK(cheap.Repair({bkOrphanExtension, ".qlorphan", "ql.gone"}));
+        CHECK(cheap.Repair({bkBadCurVer, "ql.verbs", "ql.gone"}));
+        CHECK(cheap.Walks == 0);
+
+        TCountingRepair press;
+        CHECK(press.Repair({bkBadCurVer, "ql.named", "ql.gone"}));
+        for (const std::string& type : leftovers)
+            CHECK(press.Repair({bkBadCurVer, type, "ql.gone"}));
+        CHECK(press.Walks == 1);
+    });
+    CHECK(deleted == TPaths{".qlorphan", "ql.verbs\\CurVer", "ql.named\\CurVer", "ql.left1",
+                            "ql.left1\\CurVer", "ql.left2", "ql.left2\\CurVer", "ql.left3",
+                            "ql.left3\\CurVer"});
 }
 
 TEST_CASE_FIXTURE(TBugsDialog, "Fix repairs the selected rows, which leave the list when the dialog closes") {
