@@ -82,19 +82,27 @@ bool TRegistryRepair::Repair(const TErroneousFileType& bug) {
 
 TRegistryRepair::TNamedTypes TRegistryRepair::LearnNamedTypes() {
     TNamedTypes named;
-    for (const std::string& name : Classes.KeyNames())
-        if (name.starts_with('.'))
+    for (const std::string& name : Classes.KeyNames()) {
+        if (name.starts_with('.')) {
             named.ByExtension.insert(NamedType(name));
+        } else if (!name.empty() && name != "CLSID") { // what the scan takes for a file type
+            // A type that names itself does not keep itself in use.
+            if (std::string version = NamedType(name + "\\CurVer"); version != AnsiLowerCase(name))
+                named.ByCurVer.insert(std::move(version));
+        }
+    }
     return named;
 }
 
-// Files of the type still open with it; only the pointer to a missing version is wrong.
+// Files of the type still open with it, or through an older version that names it; only the
+// pointer to a missing version is wrong.
 bool TRegistryRepair::IsInUse(const std::string& type) {
     if (NamesRegisteredClass(type) || HoldsMoreThanAVersion(type))
         return true;
     if (!FNamed)
         FNamed = LearnNamedTypes();
-    return FNamed->ByExtension.contains(AnsiLowerCase(type));
+    const std::string name = AnsiLowerCase(type);
+    return FNamed->ByExtension.contains(name) || FNamed->ByCurVer.contains(name);
 }
 
 std::optional<std::string> TRegistryRepair::BadCurVerKey(const TErroneousFileType& bug) {

@@ -116,6 +116,11 @@ TEST_CASE_FIXTURE(TBrokenRegistry, "Repairing what a scan found deletes exactly 
          {"qself.type\\CurVer", "qself.type"},
          {".qnamed", "QL.Named"},
          {"ql.named\\CurVer", "ql.gone"},
+         {".qa", "qa.type"},
+         {"qa.type\\shell\\open\\command", "notepad.exe %1"},
+         {"qa.type\\CurVer", "qb.type"},
+         {"qb.type", "The version that qa.type names"},
+         {"qb.type\\CurVer", "qb.gone"},
          {"Folder\\CurVer", "ql.gone"},
          {"Folder\\shell\\qlverb", ""},
          {"*\\CurVer", "*"},
@@ -123,7 +128,12 @@ TEST_CASE_FIXTURE(TBrokenRegistry, "Repairing what a scan found deletes exactly 
          {"TypeLib\\CurVer", "ql.gone"},
          {"TypeLib\\{ql-library}", ""}});
     Watched.insert({"ql.old", "ql.self", "ql.icon", "ql.class", "ql.progid", "ql.unregistered", "ql.noclass",
-                    "ql.subkey", "qtest.type", "qself.type", "ql.named", "Folder", "*"});
+                    "ql.subkey", "qtest.type", "qself.type", "ql.named", "qa.type", "qb.type", "Folder",
+                    "*"});
+    Keys.Add("qb.type").WriteString("FriendlyTypeName", "Version B");
+    const auto isOurs = [&](const TErroneousFileType& bug) {
+        return Watched.contains(bug.KeyName) || SameText(bug.KeyName, "TypeLib");
+    };
 
     TFileTypeList types;
     TImageList images;
@@ -132,7 +142,7 @@ TEST_CASE_FIXTURE(TBrokenRegistry, "Repairing what a scan found deletes exactly 
     TRegistryRepair repair;
     const TPaths deleted = DeletedBy([&] {
         for (const TErroneousFileType& bug : types.Bugs())
-            if (Watched.contains(bug.KeyName) || SameText(bug.KeyName, "TypeLib"))
+            if (isOurs(bug))
                 CHECK_MESSAGE(repair.Repair(bug), bug.Message);
     });
     CHECK(deleted == TPaths{".qlorphan",
@@ -147,6 +157,7 @@ TEST_CASE_FIXTURE(TBrokenRegistry, "Repairing what a scan found deletes exactly 
                             "qtest.type\\CurVer",
                             "qself.type\\CurVer",
                             "ql.named\\CurVer",
+                            "qb.type\\CurVer",
                             "ql.unregistered",
                             "ql.unregistered\\CLSID",
                             "ql.unregistered\\CurVer",
@@ -159,6 +170,11 @@ TEST_CASE_FIXTURE(TBrokenRegistry, "Repairing what a scan found deletes exactly 
                             "Folder\\CurVer",
                             "*\\CurVer",
                             "TypeLib\\CurVer"});
+
+    // Nor did a repair break anything that was whole.
+    types.Refresh();
+    for (const TErroneousFileType& bug : types.Bugs())
+        CHECK_MESSAGE(!isOurs(bug), bug.Message);
 }
 
 TEST_CASE("A repair deletes nothing where a name leads elsewhere, or the entry is no longer broken") {
