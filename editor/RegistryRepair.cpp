@@ -60,15 +60,40 @@ bool HoldsMoreThanAVersion(const std::string& type) {
         names, [](const std::string& name) { return !SameText(name, "CurVer") && !SameText(name, "CLSID"); });
 }
 
-std::optional<std::string> MissingIconKey(const TErroneousFileType& bug) {
-    std::string key = bug.KeyName + "\\DefaultIcon";
-    if (!Classes.KeyExists(key)) {
-        const auto classKey = ClassKeyOf(bug.KeyName);
-        if (!classKey)
-            return std::nullopt;
-        key = *classKey + "\\DefaultIcon";
+// An icon's location as the scan reads it: nothing when the key does not open. A value that is
+// no string counts as empty, one that the code page cannot spell as an icon that exists.
+std::optional<std::string> IconLocation(const std::string& path) {
+    const TRegistry key = Classes.OpenKey(path);
+    if (!key)
+        return std::nullopt;
+    try {
+        return key.ReadExactString().value_or(UnknownFileIcon);
+    } catch (const ERegistryException&) {
+        return std::string{};
     }
-    return Classes.KeyExists(key) && IsIconFileMissing(DefaultValue(key)) ? std::optional{key} : std::nullopt;
+}
+
+// The DefaultIcon key from which the scan took the type's icon, in the scan's own order. Nothing
+// where the icon came from elsewhere: from the table of predefined types, or from a class's server
+// key, which names the file that the class runs in.
+std::optional<std::string> IconKeyOf(const std::string& type) {
+    const std::string own = type + "\\DefaultIcon";
+    const auto location = IconLocation(own);
+    if (location && !location->empty())
+        return own;
+    if (!location && IsPredefinedKey(type))
+        return std::nullopt;
+    const auto classKey = ClassKeyOf(type);
+    if (!classKey)
+        return std::nullopt;
+    const std::string classIcon = *classKey + "\\DefaultIcon";
+    return Classes.OpenKey(classIcon) ? std::optional{classIcon} : std::nullopt;
+}
+
+std::optional<std::string> MissingIconKey(const TErroneousFileType& bug) {
+    const auto key = IconKeyOf(bug.KeyName);
+    const std::string location = key ? IconLocation(*key).value_or("") : "";
+    return !location.empty() && IsIconFileMissing(location) ? key : std::nullopt;
 }
 
 } // namespace

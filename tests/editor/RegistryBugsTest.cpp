@@ -116,6 +116,10 @@ TEST_CASE_FIXTURE(TBrokenRegistry, "Repairing what a scan found deletes exactly 
          {"qself.type\\CurVer", "qself.type"},
          {".qnamed", "QL.Named"},
          {"ql.named\\CurVer", "ql.gone"},
+         {".bcic", "bcIconClsid"},
+         {"bcIconClsid\\DefaultIcon", ""},
+         {"bcIconClsid\\CLSID", "{ql-class-icon}"},
+         {"CLSID\\{ql-class-icon}\\DefaultIcon", "C:\\nowhere\\classicon.dll,2"},
          {".qa", "qa.type"},
          {"qa.type\\shell\\open\\command", "notepad.exe %1"},
          {"qa.type\\CurVer", "qb.type"},
@@ -128,8 +132,8 @@ TEST_CASE_FIXTURE(TBrokenRegistry, "Repairing what a scan found deletes exactly 
          {"TypeLib\\CurVer", "ql.gone"},
          {"TypeLib\\{ql-library}", ""}});
     Watched.insert({"ql.old", "ql.self", "ql.icon", "ql.class", "ql.progid", "ql.unregistered", "ql.noclass",
-                    "ql.subkey", "qtest.type", "qself.type", "ql.named", "qa.type", "qb.type", "Folder",
-                    "*"});
+                    "ql.subkey", "qtest.type", "qself.type", "ql.named", "qa.type", "qb.type", "bcIconClsid",
+                    "Folder", "*"});
     Keys.Add("qb.type").WriteString("FriendlyTypeName", "Version B");
     const auto isOurs = [&](const TErroneousFileType& bug) {
         return Watched.contains(bug.KeyName) || SameText(bug.KeyName, "TypeLib");
@@ -149,6 +153,7 @@ TEST_CASE_FIXTURE(TBrokenRegistry, "Repairing what a scan found deletes exactly 
                             ".qlorphan\\ShellNew",
                             "ql.icon\\DefaultIcon",
                             "CLSID\\{ql-broken}\\DefaultIcon",
+                            "CLSID\\{ql-class-icon}\\DefaultIcon",
                             "ql.old",
                             "ql.old\\CurVer",
                             "ql.self",
@@ -198,6 +203,12 @@ TEST_CASE("A repair deletes nothing where a name leads elsewhere, or the entry i
         {"class without icon",
          {bkMissingIcon, "ql.a"},
          {{"ql.a\\CLSID", "{ql}"}, {"CLSID\\{ql}\\InProcServer32", NoIcon}}},
+        {"icon of a class's server",
+         {bkMissingIcon, "ql.a"},
+         {{"ql.a\\DefaultIcon", ""}, {"ql.a\\CLSID", "{ql}"}, {"CLSID\\{ql}\\LocalServer32", NoIcon}}},
+        {"icon of the predefined type",
+         {bkMissingIcon, "Folder"},
+         {{"Folder\\CLSID", "{ql}"}, {"CLSID\\{ql}\\DefaultIcon", NoIcon}}},
         {"type gone", {bkMissingIcon, "ql.a"}, {}},
         {"type installed since", {bkOrphanExtension, ".ql", "ql.a"}, {{".ql", "ql.a"}, {"ql.a", ""}}},
         {"extension taken over", {bkOrphanExtension, ".ql", "ql.gone"}, {{".ql", "ql.a"}, {"ql.a", ""}}},
