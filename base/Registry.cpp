@@ -74,6 +74,28 @@ bool DeleteBranch(HKEY parent, const std::basic_string<Char>& path) {
     return ForChar<Char>(RegDeleteKeyA, RegDeleteKeyW)(parent, path.c_str()) == ERROR_SUCCESS;
 }
 
+// Windows 95 gives every key an empty default value, so a key that holds nothing may show one
+// value without a name.
+struct TKeyContent {
+    DWORD SubKeys = 0;
+    DWORD Values = 0;
+    DWORD LongestName = 0;
+    DWORD LongestData = 0;
+
+    bool OnlyDefaultValue() const {
+        return SubKeys == 0 && (Values == 0 || (Values == 1 && LongestName == 0));
+    }
+    bool Empty() const { return OnlyDefaultValue() && (Values == 0 || LongestData <= sizeof(WCHAR)); }
+};
+
+std::optional<TKeyContent> ContentOf(HKEY key) {
+    TKeyContent content;
+    if (RegQueryInfoKeyA(key, nullptr, nullptr, nullptr, &content.SubKeys, nullptr, nullptr, &content.Values,
+                         &content.LongestName, &content.LongestData, nullptr, nullptr) != ERROR_SUCCESS)
+        return std::nullopt;
+    return content;
+}
+
 } // namespace
 
 TRegistry TRegistry::Adopt(LONG result, HKEY key) const {
@@ -112,18 +134,13 @@ bool TRegistry::DeleteKey(const std::string& path) const {
 }
 
 bool TRegistry::DeleteKeyIfEmpty(const std::string& path) const {
-    const TRegistry key = TRegistry{FKey, KEY_READ}.OpenKey(path);
-    DWORD subkeys = 0;
-    DWORD values = 0;
-    DWORD longestName = 0;
-    DWORD longestData = 0;
-    if (RegQueryInfoKeyA(key.FKey, nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, &values,
-                         &longestName, &longestData, nullptr, nullptr) != ERROR_SUCCESS)
-        return false;
+    const auto content = ContentOf(TRegistry{FKey, KEY_READ}.OpenKey(path).FKey);
+    return content && content->Empty() && DeleteKey(path);
+}
 
-    // Windows 95 gives every key an empty default value.
-    const bool holdsValues = values > 1 || (values == 1 && (longestName > 0 || longestData > sizeof(WCHAR)));
-    return subkeys == 0 && !holdsValues && DeleteKey(path);
+bool TRegistry::HoldsMoreThanDefaultValue() const {
+    const auto content = ContentOf(FKey);
+    return FKey && (!content || !content->OnlyDefaultValue());
 }
 
 TStrings TRegistry::KeyNames() const {

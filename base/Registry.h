@@ -43,6 +43,8 @@ public:
     TStrings KeyNames() const;
     // Those count here too.
     bool HasSubKeys() const;
+    // A subkey, or any value but the default one; also true for an open key that cannot tell.
+    bool HoldsMoreThanDefaultValue() const;
 
     // An empty name means the default value. A missing value reads as empty; one that is no
     // string or cannot be read raises ERegistryException, and so does a failed write.

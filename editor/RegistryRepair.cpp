@@ -34,13 +34,6 @@ std::string NamedType(const std::string& path) {
     }
 }
 
-std::optional<std::string> OrphanExtensionKey(const TErroneousFileType& bug) {
-    if (!bug.KeyName.starts_with('.'))
-        return std::nullopt;
-    const bool broken = DefaultValue(bug.KeyName) == bug.Extra && !Classes.KeyExists(bug.Extra);
-    return broken || !Classes.KeyExists(bug.KeyName) ? std::optional{bug.KeyName} : std::nullopt;
-}
-
 // The key of the class that a type's CLSID subkey names; nothing for a name that is no class id.
 std::optional<std::string> ClassKeyOf(const std::string& type) {
     const std::string classId = DefaultValue(type + "\\CLSID");
@@ -99,10 +92,16 @@ std::optional<std::string> MissingIconKey(const TErroneousFileType& bug) {
 } // namespace
 
 bool TRegistryRepair::Repair(const TErroneousFileType& bug) {
-    const auto key = KeyToDelete(bug);
-    if (key && !Classes.DeleteKey(*key))
+    const auto deletion = ToDelete(bug);
+    if (!deletion)
+        return false;
+    const bool deleted =
+        deletion->OnlyDefaultValue
+            ? TRegistry{HKEY_CLASSES_ROOT, KEY_SET_VALUE}.OpenKey(deletion->Key).DeleteValue("")
+            : Classes.DeleteKey(deletion->Key);
+    if (!deleted)
         RaiseRegistryError();
-    return key.has_value();
+    return true;
 }
 
 TRegistryRepair::TNamedTypes TRegistryRepair::LearnNamedTypes() {
@@ -142,17 +141,34 @@ std::optional<std::string> TRegistryRepair::BadCurVerKey(const TErroneousFileTyp
     return broken || !Classes.KeyExists(key) ? std::optional{key} : std::nullopt;
 }
 
-std::optional<std::string> TRegistryRepair::KeyToDelete(const TErroneousFileType& bug) {
+// An extension that holds more than the pointer, such as its Open With list, its MIME type or
+// what New makes, loses only the pointer, and then names no type.
+std::optional<TRegistryRepair::TDeletion> TRegistryRepair::OrphanExtension(const TErroneousFileType& bug) {
+    if (!bug.KeyName.starts_with('.'))
+        return std::nullopt;
+    const TRegistry key = Classes.OpenKey(bug.KeyName);
+    if (!Classes.KeyExists(bug.KeyName))
+        return TDeletion{bug.KeyName};
+    if (key.ReadString() != bug.Extra || Classes.KeyExists(bug.Extra))
+        return std::nullopt;
+    return TDeletion{bug.KeyName, key.HoldsMoreThanDefaultValue()};
+}
+
+std::optional<TRegistryRepair::TDeletion> TRegistryRepair::ToDelete(const TErroneousFileType& bug) {
     if (!IsOneKeyName(bug.KeyName))
         return std::nullopt;
+    std::optional<std::string> key;
     switch (bug.Kind) {
     case bkOrphanExtension:
-        return OrphanExtensionKey(bug);
+        return OrphanExtension(bug);
     case bkBadCurVer:
-        return BadCurVerKey(bug);
+        key = BadCurVerKey(bug);
+        break;
     case bkMissingIcon:
-        return MissingIconKey(bug);
+        key = MissingIconKey(bug);
+        break;
     default:
-        return std::nullopt;
+        break;
     }
+    return key ? std::optional{TDeletion{*key}} : std::nullopt;
 }

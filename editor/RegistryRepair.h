@@ -1,4 +1,5 @@
-// Repairing a broken entry of HKEY_CLASSES_ROOT, which always means deleting one key.
+// Repairing a broken entry of HKEY_CLASSES_ROOT, which always means deleting one key, or an
+// extension's pointer to a missing type.
 #pragma once
 
 #include "base/Scope.h"
@@ -13,8 +14,8 @@ class TRegistryRepair : NonCopyable {
 public:
     virtual ~TRegistryRepair() = default;
 
-    // True when the key is gone; false when there is none that may safely go. Raises when the
-    // registry refuses.
+    // True when the entry is repaired; false when nothing may safely go. Raises when the registry
+    // refuses.
     bool Repair(const TErroneousFileType& bug);
 
 protected:
@@ -29,9 +30,15 @@ protected:
     virtual TNamedTypes LearnNamedTypes();
 
 private:
+    struct TDeletion {
+        std::string Key;
+        bool OnlyDefaultValue = false; // else the key with all below it
+    };
+
     bool IsInUse(const std::string& type);
     std::optional<std::string> BadCurVerKey(const TErroneousFileType& bug);
-    std::optional<std::string> KeyToDelete(const TErroneousFileType& bug);
+    std::optional<TDeletion> ToDelete(const TErroneousFileType& bug);
+    static std::optional<TDeletion> OrphanExtension(const TErroneousFileType& bug);
 
     std::optional<TNamedTypes> FNamed;
 };

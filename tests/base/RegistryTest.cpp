@@ -49,7 +49,7 @@ TEST_CASE("DeleteKey does not follow a symbolic link out of its branch") {
     RegDeleteKeyA(link, "");
 }
 
-TEST_CASE("DeleteKeyIfEmpty keeps a key with a subkey or a value") {
+TEST_CASE("DeleteKeyIfEmpty keeps a key with a subkey or a value; a default value alone holds no more") {
     TClassKeys keys;
     keys.Add("ql.test\\default", "x");
     keys.Add("ql.test\\empty");
@@ -57,8 +57,10 @@ TEST_CASE("DeleteKeyIfEmpty keeps a key with a subkey or a value") {
     keys.Add("ql.test\\parent\\child");
 
     const TRegistry key = keys.Add("ql.test");
-    for (const std::string& name : key.KeyNames())
+    for (const std::string& name : key.KeyNames()) {
+        CHECK(key.OpenKey(name).HoldsMoreThanDefaultValue() == (name == "named" || name == "parent"));
         key.DeleteKeyIfEmpty(name);
+    }
     CHECK(key.KeyNames() == TStrings{"default", "named", "parent"});
 }
 

@@ -84,6 +84,7 @@ struct TBugsDialog : TBrokenRegistry {
 TEST_CASE_FIXTURE(TBrokenRegistry, "Repairing what a scan found deletes exactly the broken keys") {
     Add({{".qlorphan", "ql.gone"},
          {".qlorphan\\ShellNew", ""},
+         {".qlmime", "ql.gone"},
          {".qlorphan2", "ql.icon"},
          {"ql.icon\\DefaultIcon", NoIcon},
          {"ql.icon\\shell\\open", ""},
@@ -135,6 +136,7 @@ TEST_CASE_FIXTURE(TBrokenRegistry, "Repairing what a scan found deletes exactly 
                     "ql.subkey", "qtest.type", "qself.type", "ql.named", "qa.type", "qb.type", "bcIconClsid",
                     "Folder", "*"});
     Keys.Add("qb.type").WriteString("FriendlyTypeName", "Version B");
+    Keys.Add(".qlmime").WriteString("Content Type", "text/plain");
     const auto isOurs = [&](const TErroneousFileType& bug) {
         return Watched.contains(bug.KeyName) || SameText(bug.KeyName, "TypeLib");
     };
@@ -149,9 +151,7 @@ TEST_CASE_FIXTURE(TBrokenRegistry, "Repairing what a scan found deletes exactly 
             if (isOurs(bug))
                 CHECK_MESSAGE(repair.Repair(bug), bug.Message);
     });
-    CHECK(deleted == TPaths{".qlorphan",
-                            ".qlorphan\\ShellNew",
-                            "ql.icon\\DefaultIcon",
+    CHECK(deleted == TPaths{"ql.icon\\DefaultIcon",
                             "CLSID\\{ql-broken}\\DefaultIcon",
                             "CLSID\\{ql-class-icon}\\DefaultIcon",
                             "ql.old",
@@ -175,6 +175,10 @@ TEST_CASE_FIXTURE(TBrokenRegistry, "Repairing what a scan found deletes exactly 
                             "Folder\\CurVer",
                             "*\\CurVer",
                             "TypeLib\\CurVer"});
+    // An extension that holds more loses only the name of the missing type.
+    CHECK(ClassKeyValue(".qlorphan").empty());
+    CHECK(ClassKeyValue(".qlmime").empty());
+    CHECK(ClassKeyValue(".qlmime", "Content Type") == "text/plain");
 
     // Nor did a repair break anything that was whole.
     types.Refresh();
@@ -230,6 +234,13 @@ TEST_CASE("A repair deletes nothing where a name leads elsewhere, or the entry i
         registry.Add(test.Keys);
         CHECK(registry.DeletedBy([&] { CHECK_FALSE(TRegistryRepair{}.Repair(test.Bug)); }).empty());
     }
+}
+
+TEST_CASE_FIXTURE(TBrokenRegistry, "A pointer that the registry refuses to delete is no repair") {
+    Keys.Add(".qlkept", "ql.gone").WriteString("Content Type", "text/plain");
+    const TRestrictedKey locked{HKEY_CLASSES_ROOT, ".qlkept"};
+    CHECK_THROWS_AS(TRegistryRepair{}.Repair({bkOrphanExtension, ".qlkept", "ql.gone"}), Exception);
+    CHECK(ClassKeyValue(".qlkept") == "ql.gone");
 }
 
 // Counts its walks of HKEY_CLASSES_ROOT.
