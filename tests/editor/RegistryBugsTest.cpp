@@ -81,7 +81,7 @@ struct TBugsDialog : TBrokenRegistry {
 
 } // namespace
 
-TEST_CASE_FIXTURE(TBrokenRegistry, "Repairing what a scan found deletes exactly the broken keys") {
+TEST_CASE_FIXTURE(TBrokenRegistry, "Repairing what a scan found deletes exactly what is broken") {
     Add({{".qlorphan", "ql.gone"},
          {".qlorphan\\ShellNew", ""},
          {".qlmime", "ql.gone"},
@@ -180,7 +180,7 @@ TEST_CASE_FIXTURE(TBrokenRegistry, "Repairing what a scan found deletes exactly 
     CHECK(ClassKeyValue(".qlmime").empty());
     CHECK(ClassKeyValue(".qlmime", "Content Type") == "text/plain");
 
-    // Nor did a repair break anything that was whole.
+    // The next scan finds none of them again, nor a bug that a repair made.
     types.Refresh();
     for (const TErroneousFileType& bug : types.Bugs())
         CHECK_MESSAGE(!isOurs(bug), bug.Message);
