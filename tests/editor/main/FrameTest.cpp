@@ -70,6 +70,8 @@ TEST_CASE_FIXTURE(TEditorFixture, "a class key that may not be read hides no typ
     CHECK(main.tvMenu.FirstNode().NextSibling().Look().ImageIndex == locked->Index());
     for (const TErroneousFileType& bug : main.FileTypes.Bugs())
         CHECK_FALSE(bug.KeyName.ends_with("0locked"));
+    Choose(main.tvMenu, "z");
+    CHECK(main.cbFileType.Text() == "ql.0locked");
 
     TurnPage();
     Choose(main.tvXMenu, "x");
