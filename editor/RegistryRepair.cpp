@@ -10,11 +10,6 @@ namespace {
 
 const TRegistry Classes{HKEY_CLASSES_ROOT, KEY_READ};
 
-// The scan takes these for file types too, but they hold the entries of every program.
-constexpr std::string_view SharedKeys[] = {
-    "AppID",     "Applications", "CLSID",     "Component Categories",   "Installer",
-    "Interface", "MIME",         "PROTOCOLS", "SystemFileAssociations", "TypeLib"};
-
 // In a path, anything else would lead to another key than the one meant. Windows NT counts a
 // path's length in 16 bits, so a huge one may be cut short.
 bool IsOneKeyName(const std::string& name) {
@@ -131,8 +126,7 @@ bool TRegistryRepair::IsInUse(const std::string& type) {
 
 std::optional<std::string> TRegistryRepair::BadCurVerKey(const TErroneousFileType& bug) {
     const std::string curVer = bug.KeyName + "\\CurVer";
-    const bool kept =
-        IsPredefinedKey(bug.KeyName) || IndexOfText(SharedKeys, bug.KeyName) >= 0 || IsInUse(bug.KeyName);
+    const bool kept = IsPredefinedKey(bug.KeyName) || IsSharedClassKey(bug.KeyName) || IsInUse(bug.KeyName);
     const std::string& key = kept ? curVer : bug.KeyName;
 
     const bool namesItself = AnsiLowerCase(bug.Extra) == AnsiLowerCase(bug.KeyName);

@@ -181,7 +181,7 @@ TFileType* TFileTypes::FindOrKeep(const std::string& key) {
     if (TFileType* type = FindByKey(key))
         return type;
     // A verb of such a type goes below its key, so the key must be one that a scan could list.
-    if (!IsClassKeyName(key) || SameText(key, "CLSID") || FindFirstOf(key, "\\") != key.npos ||
+    if (!IsClassKeyName(key) || IsSharedClassKey(key) || FindFirstOf(key, "\\") != key.npos ||
         !Classes.KeyExists(key))
         return nullptr;
     const auto updating = ScopedUpdate(*this); // its notice comes when the type is whole

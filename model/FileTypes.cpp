@@ -1,5 +1,12 @@
 #include "model/FileTypes.h"
 
+bool IsSharedClassKey(std::string_view key) {
+    static constexpr std::string_view shared[] = {
+        "AppID",     "Applications", "CLSID",     "Component Categories",   "Installer",
+        "Interface", "MIME",         "PROTOCOLS", "SystemFileAssociations", "TypeLib"};
+    return std::ranges::any_of(shared, [&](std::string_view name) { return SameText(name, key); });
+}
+
 // TFileType
 
 TAdvStringList TFileType::GetExtensionsList() const {

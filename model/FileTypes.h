@@ -14,6 +14,10 @@ class TFileTypeLink;
 class TFileTypes;
 class TImageList;
 
+// Keys such as CLSID and Interface hold the entries of every program. Nothing of one file type
+// belongs below them, whatever the spelling of their name.
+bool IsSharedClassKey(std::string_view key);
+
 // Its Index is also the index of its icon. Every scan replaces all types; only a link outlasts that.
 class TFileType : public TCollectionItem<TFileType> {
 public:

@@ -162,21 +162,28 @@ TEST_CASE_FIXTURE(
     "Loading keeps each item in a type that the registry has, and writes no verb under another") {
     Keys.Add("ql.unlisted", "Not listed");
     Keys.Add("ql.unlisted\\shell\\there (*)\\command", "there.exe");
-    Store("Count=4\n"
+    REQUIRE(ClassKeyExists("Interface"));
+    REQUIRE(ClassKeyExists("TypeLib"));
+    Store("Count=6\n"
           "FileType0=ql.unlisted\nChecked0=1\nCaption0=there\n"
           "FileType1=QL.UNLISTED\nChecked1=1\nCaption1=back\n"
           "FileType2=ql.gone\nChecked2=1\nCaption2=moved\n"
-          "FileType3=CLSID\nChecked3=1\nCaption3=shared\n");
+          "FileType3=CLSID\nChecked3=1\nCaption3=shared\n"
+          "FileType4=Interface\nChecked4=1\nCaption4=shared\n"
+          "FileType5=typelib\nChecked5=1\nCaption5=shared\n");
     Load();
 
-    CHECK(Shape() == "*(moved shared) ql.unlisted(there back)");
-    CHECK(Subject.Log().size() == 2);
+    CHECK(Shape() == "*(moved shared shared shared) ql.unlisted(there back)");
+    CHECK(Subject.Log().size() == 4);
     CHECK(Verbs(All).empty());
+    for (const char* shared : {"CLSID", "Interface", "TypeLib"}) {
+        CHECK_FALSE(ClassKeyExists(std::string{shared} + "\\shell"));
+        CHECK_FALSE(Types.FindByKey(shared));
+    }
     const TFileType* unlisted = Types.FindByKey("ql.unlisted");
     REQUIRE(unlisted);
     CHECK(unlisted->Description == "Not listed");
     CHECK(Verbs(*unlisted) == TStrings{"back (*)", "there (*)"});
-    CHECK_FALSE(Types.FindByKey("CLSID"));
     CHECK_FALSE(Subject.GetModified());
 }
 
