@@ -60,18 +60,19 @@ bool IsSymbolicLink(HKEY parent, const std::basic_string<Char>& path) {
     return type == REG_LINK;
 }
 
-// Windows NT deletes only keys without subkeys. Stops at the first key that stays.
+// Windows NT deletes only keys without subkeys. Stops at the first key that stays. A dry run
+// only opens every key as the deletion would.
 template <class Char>
-bool DeleteBranch(HKEY parent, const std::basic_string<Char>& path) {
+bool DeleteBranch(HKEY parent, const std::basic_string<Char>& path, bool dryRun = false) {
     if (IsSymbolicLink(parent, path))
         return false;
     TKeyHandle key;
     if (const LONG result = Open(parent, path, 0, KEY_READ | KEY_WRITE | DELETE, key); !key)
         return result == ERROR_FILE_NOT_FOUND;
     for (const auto& name : SubkeyNames<Char>(key.get()))
-        if (!DeleteBranch(key.get(), name))
+        if (!DeleteBranch(key.get(), name, dryRun))
             return false;
-    return ForChar<Char>(RegDeleteKeyA, RegDeleteKeyW)(parent, path.c_str()) == ERROR_SUCCESS;
+    return dryRun || ForChar<Char>(RegDeleteKeyA, RegDeleteKeyW)(parent, path.c_str()) == ERROR_SUCCESS;
 }
 
 // Windows 95 gives every key an empty default value, so a key that holds nothing may show one
@@ -133,6 +134,13 @@ bool TRegistry::DeleteKey(const std::string& path) const {
     return !KeyExists(path);
 }
 
+bool TRegistry::MayDeleteKey(const std::string& path) const {
+    const std::string relative = Relative(path);
+    if (!FKey || !NamesASubkey(relative))
+        return false;
+    return IsWindowsNT() ? DeleteBranch(FKey, ToWide(relative), true) : DeleteBranch(FKey, relative, true);
+}
+
 bool TRegistry::DeleteKeyIfEmpty(const std::string& path) const {
     const auto content = ContentOf(TRegistry{FKey, KEY_READ}.OpenKey(path).FKey);
     return content && content->Empty() && DeleteKey(path);
@@ -151,6 +159,18 @@ TStrings TRegistry::KeyNames() const {
         if (auto ansi = ExactAnsi(name))
             names.push_back(std::move(*ansi));
     return names;
+}
+
+std::optional<TRegistry::TCounts> TRegistry::Counts() const {
+    const auto content = ContentOf(FKey);
+    return content ? std::optional{TCounts{content->SubKeys, content->Values}} : std::nullopt;
+}
+
+std::optional<DWORD> TRegistry::ValueType(const std::string& name) const {
+    DWORD type = REG_NONE;
+    if (!FKey || RegQueryValueExA(FKey, name.c_str(), nullptr, &type, nullptr, nullptr) != ERROR_SUCCESS)
+        return std::nullopt;
+    return type;
 }
 
 bool TRegistry::HasSubKeys() const {

@@ -37,6 +37,8 @@ public:
     bool DeleteKey(const std::string& path) const;
     // The same, but only for a key that holds neither subkeys nor values.
     bool DeleteKeyIfEmpty(const std::string& path) const;
+    // Whether DeleteKey would be let delete every key of the branch; also true where there is none.
+    bool MayDeleteKey(const std::string& path) const;
 
     // In the registry's own order. A name that the code page cannot spell is left out: converted,
     // it would open another key or none.
@@ -45,6 +47,14 @@ public:
     bool HasSubKeys() const;
     // A subkey, or any value but the default one; also true for an open key that cannot tell.
     bool HoldsMoreThanDefaultValue() const;
+    // The default value among the values. Nothing for a key that cannot tell.
+    struct TCounts {
+        DWORD SubKeys = 0;
+        DWORD Values = 0;
+    };
+    std::optional<TCounts> Counts() const;
+    // Such as REG_SZ; nothing for a missing value.
+    std::optional<DWORD> ValueType(const std::string& name = {}) const;
 
     // An empty name means the default value. A missing value reads as empty; one that is no
     // string or cannot be read raises ERegistryException, and so does a failed write.

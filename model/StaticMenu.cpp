@@ -4,10 +4,13 @@
 #include "base/Registry.h"
 
 #include <map>
+#include <unordered_map>
 
 namespace {
 
 const TRegistry Classes{HKEY_CLASSES_ROOT};
+// All that writing a verb takes.
+constexpr REGSAM VerbAccess = KEY_READ | KEY_WRITE;
 
 TRegistry CreateRequiredKey(const TRegistry& parent, const std::string& path) {
     TRegistry key = parent.CreateKey(path);
@@ -25,6 +28,142 @@ std::string VerbName(const std::string& caption) {
     return name + " (*)";
 }
 
+std::string ParentPath(const std::string& path) {
+    return path.substr(0, FindLastOf(path, "\\"));
+}
+
+bool Allows(const std::string& path, REGSAM access) {
+    return static_cast<bool>(TRegistry{HKEY_CLASSES_ROOT, access}.OpenKey(path));
+}
+
+// A key goes only where it can be made again, so that a save that fails later can put it back.
+bool MayDelete(const std::string& path) {
+    return Classes.MayDeleteKey(path) && Allows(ParentPath(path), KEY_CREATE_SUB_KEY);
+}
+
+// Whether the key, and those missing on the way to it, could be made.
+bool MayCreate(const std::string& path) {
+    std::string parent = ParentPath(path);
+    while (!parent.empty() && !Classes.KeyExists(parent))
+        parent = ParentPath(parent);
+    return Allows(parent, KEY_CREATE_SUB_KEY);
+}
+
+struct TVerb {
+    std::string Caption;
+    std::string Command;
+};
+
+void WriteVerb(const std::string& path, const TVerb& verb) {
+    const TRegistry key = CreateRequiredKey(TRegistry{HKEY_CLASSES_ROOT, VerbAccess}, path);
+    key.WriteString("", verb.Caption);
+    CreateRequiredKey(key, "command").WriteString("", verb.Command);
+}
+
+bool HoldsJust(const TRegistry& key, const std::string& defaultValue, DWORD subkeys) {
+    const auto counts = key.Counts();
+    try {
+        return counts && counts->SubKeys == subkeys && counts->Values == 1 && key.ValueType() == REG_SZ &&
+               key.ReadString() == defaultValue;
+    } catch (const ERegistryException&) {
+        return false;
+    }
+}
+
+// Just what writing the verb would make of it.
+bool HoldsJust(const std::string& path, const TVerb& verb) {
+    const TRegistry key = TRegistry{HKEY_CLASSES_ROOT, KEY_READ}.OpenKey(path);
+    const TRegistry command = key.OpenKey("command");
+    return command && HoldsJust(key, verb.Caption, 1) && HoldsJust(command, verb.Command, 0);
+}
+
+// What a save makes of each verb key that it touches, decided and checked before anything changes:
+// a verb that is already as it should be stays untouched, also in a type that refuses writes, and a
+// change that the registry would refuse fails with the registry as it was.
+class TVerbPlan {
+public:
+    // Of several writes to one key the last wins, as it would in the registry.
+    void Write(const std::string& path, TVerb verb) { Step(path).Target = std::move(verb); }
+    // A key that an earlier save wrote. It goes, unless it is written again.
+    void Forget(const std::string& path) {
+        if (!path.empty())
+            Step(path).Stale = true;
+    }
+
+    // The keys that are written again go first and the others last, so that one item may take a
+    // key that another has left, and a shell key is not emptied on the way.
+    void CarryOut() {
+        for (TStep& step : FSteps)
+            step.Action = ActionOf(step);
+        if (!std::ranges::all_of(FSteps, IsAllowed))
+            RaiseRegistryError();
+        for (const TStep& step : FSteps)
+            if (step.Action == TAction::Rewrite && !Classes.DeleteKey(step.Path))
+                RaiseRegistryError();
+        for (const TStep& step : FSteps)
+            if (step.Action == TAction::Rewrite || step.Action == TAction::WriteOver)
+                WriteVerb(step.Path, *step.Target);
+        for (const TStep& step : FSteps)
+            if (step.Action == TAction::Remove)
+                Remove(step.Path);
+    }
+
+private:
+    enum class TAction { Keep, Rewrite, WriteOver, Remove };
+
+    struct TStep {
+        std::string Path;
+        std::optional<TVerb> Target;
+        bool Stale = false;
+        TAction Action = TAction::Keep;
+    };
+
+    TStep& Step(const std::string& path) {
+        const auto [at, added] = FIndex.try_emplace(AnsiLowerCase(path), FSteps.size());
+        if (added)
+            FSteps.push_back({path});
+        return FSteps[at->second];
+    }
+
+    // A verb of ours is written afresh, so that nothing stays of what it held before.
+    static TAction ActionOf(const TStep& step) {
+        if (!step.Target)
+            return TAction::Remove;
+        if (HoldsJust(step.Path, *step.Target))
+            return TAction::Keep;
+        return step.Stale && Classes.KeyExists(step.Path) ? TAction::Rewrite : TAction::WriteOver;
+    }
+
+    static bool IsAllowed(const TStep& step) {
+        const std::string command = step.Path + "\\command";
+        switch (step.Action) {
+        case TAction::Rewrite: // the key that is deleted is made again where it was
+            return MayDelete(step.Path);
+        case TAction::WriteOver:
+            return Classes.KeyExists(step.Path)
+                       ? Allows(step.Path, VerbAccess) &&
+                             (!Classes.KeyExists(command) || Allows(command, VerbAccess))
+                       : MayCreate(step.Path);
+        case TAction::Remove:
+            return !Classes.KeyExists(step.Path) || MayDelete(step.Path);
+        default:
+            return true;
+        }
+    }
+
+    // With its shell key, if that holds nothing else and could be made again.
+    static void Remove(const std::string& path) {
+        if (!Classes.DeleteKey(path))
+            RaiseRegistryError();
+        const std::string shell = ParentPath(path);
+        if (Allows(ParentPath(shell), KEY_CREATE_SUB_KEY))
+            Classes.DeleteKeyIfEmpty(shell);
+    }
+
+    std::vector<TStep> FSteps; // in the order of the items
+    std::unordered_map<std::string, size_t> FIndex;
+};
+
 // The verbs that a save may write or delete, and the keys on their way, as they were before it.
 class TVerbBackup {
 public:
@@ -40,11 +179,13 @@ public:
             FWays.emplace(path.substr(0, end), Classes.KeyExists(path.substr(0, end)));
     }
 
-    // As far as it goes. A key that stays locked keeps what the save left in it, and the copy goes
-    // on top of that. Answers whether everything is as it was.
+    // As far as it goes, and only where the save changed something. A key that stays locked keeps
+    // what the save left in it, and the copy goes on top of that. Answers whether everything is as it was.
     bool Restore() const {
         const TRegistry writable{HKEY_CLASSES_ROOT, KEY_READ | KEY_WRITE};
         for (const auto& [path, verb] : FVerbs) {
+            if (IsAsBefore(path, verb))
+                continue;
             Classes.DeleteKey(path);
             if (verb)
                 verb->WriteTo(writable.CreateKey(path));
@@ -58,15 +199,16 @@ public:
     }
 
 private:
+    static bool IsAsBefore(const std::string& path, const std::optional<TKeyCopy>& verb) {
+        const TRegistry key = TRegistry{HKEY_CLASSES_ROOT, KEY_READ}.OpenKey(path);
+        return verb ? key && verb->Matches(key) : !Classes.KeyExists(path);
+    }
+
     bool IsAsBefore() const {
-        const TRegistry readable{HKEY_CLASSES_ROOT, KEY_READ};
-        for (const auto& [path, verb] : FVerbs) {
-            const TRegistry key = readable.OpenKey(path);
-            if (verb ? !key || !verb->Matches(key) : Classes.KeyExists(path))
-                return false;
-        }
-        return std::ranges::all_of(
-            FWays, [](const auto& way) { return Classes.KeyExists(way.first) == way.second; });
+        return std::ranges::all_of(FVerbs,
+                                   [](const auto& verb) { return IsAsBefore(verb.first, verb.second); }) &&
+               std::ranges::all_of(
+                   FWays, [](const auto& way) { return Classes.KeyExists(way.first) == way.second; });
     }
 
     std::map<std::string, std::optional<TKeyCopy>> FVerbs;
@@ -74,15 +216,6 @@ private:
 };
 
 } // namespace
-
-void TStoreInfo::DeleteKey() {
-    if (!Stored())
-        return;
-    if (!Classes.DeleteKey(FKeyPath))
-        RaiseRegistryError();
-    Classes.DeleteKeyIfEmpty(FKeyPath.substr(0, FindLastOf(FKeyPath, "\\")));
-    FKeyPath.clear();
-}
 
 // TStaticMenuItem
 
@@ -116,10 +249,8 @@ std::string TStaticMenuItem::Command() const {
 void TStaticMenuItem::WriteToRegistry() {
     if (!Checked())
         return;
-    const TRegistry verb = CreateRequiredKey(Classes, KeyPath());
     SetStored(); // at once, so that a half-written verb is cleared away too
-    verb.WriteString("", Caption());
-    CreateRequiredKey(verb, "command").WriteString("", Command());
+    WriteVerb(KeyPath(), {Caption(), Command()});
 }
 
 void TStaticMenuItem::AdoptOrRestoreVerb() {
@@ -233,19 +364,21 @@ std::vector<TStaticMenuItem*> TStaticMenu::AllItems() const {
     return items;
 }
 
-// All deletions come first: a key that one item has left may be another one's now.
 void TStaticMenu::ApplyToRegistry() {
     const std::vector<TStaticMenuItem*> items = AllItems();
+    TVerbPlan plan;
     for (TStaticMenuItem* item : items)
-        item->DeleteStoredKey();
-    FlushDeletions();
+        if (item->Checked())
+            plan.Write(item->KeyPath(), {item->Caption(), item->Command()});
     for (TStaticMenuItem* item : items)
-        item->WriteToRegistry();
-}
+        plan.Forget(item->FStoreInfo.KeyPath());
+    for (const TStoreInfo& deleted : FDeletedKeys)
+        plan.Forget(deleted.KeyPath());
+    plan.CarryOut();
 
-void TStaticMenu::FlushDeletions() {
-    for (; !FDeletedKeys.empty(); FDeletedKeys.pop_back())
-        FDeletedKeys.back().DeleteKey();
+    for (TStaticMenuItem* item : items)
+        item->Checked() ? item->SetStored() : item->FStoreInfo.Clear();
+    FDeletedKeys.clear();
 }
 
 // One verb that cannot be written does not keep the others from being restored.

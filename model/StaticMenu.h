@@ -10,9 +10,7 @@ public:
     bool Stored() const { return !FKeyPath.empty(); }
     const std::string& KeyPath() const { return FKeyPath; }
     void SetKey(std::string path) { FKeyPath = std::move(path); }
-
-    // Deletes the verb, and its "shell" key if that holds nothing else. After an error it is still stored.
-    void DeleteKey();
+    void Clear() { FKeyPath.clear(); }
 
 private:
     std::string FKeyPath;
@@ -33,7 +31,6 @@ private:
 
     bool KeyExists() const;
     void SetStored() { FStoreInfo.SetKey(KeyPath()); }
-    void DeleteStoredKey() { FStoreInfo.DeleteKey(); }
     std::string Command() const;
     void WriteToRegistry();
     void AdoptOrRestoreVerb();
@@ -57,9 +54,11 @@ private:
                                                          const TFileType& type) const override;
 };
 
-// Saving brings the registry in line first; a save that fails, in the registry or in the section, puts
-// the verbs back as they were, so that they stay what the section lists. Loading restores the missing verbs
-// of active items; if one cannot be written, the error is raised after all items have been read.
+// Saving brings the registry in line first. It touches only the verbs that change, and checks first that
+// the registry lets it do all of that, and undo it; a save that fails all the same, in the registry or in
+// the section, puts the verbs back as they were, so that they stay what the section lists. Loading restores
+// the missing verbs of active items; if one cannot be written, the error is raised after all items have been
+// read.
 class TStaticMenu : public TCustomMenu {
 public:
     explicit TStaticMenu(TFileTypes* types);
@@ -79,7 +78,6 @@ private:
     std::vector<TStaticMenuItem*> AllItems() const;
     void ApplyToRegistry();
     void QueueDeletion(const TStaticMenuItem& item);
-    void FlushDeletions();
     void RestoreVerbs(const std::vector<TStaticMenuItem*>& items);
 
     std::vector<TStoreInfo> FDeletedKeys; // the verbs of deleted items, until the next save

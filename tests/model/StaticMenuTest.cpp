@@ -1,6 +1,8 @@
 #include "model/StaticMenu.h"
 #include "tests/model/Menus.h"
 
+#include <list>
+
 namespace {
 
 struct TStaticFixture : TMenuFixture<TStaticMenu> {
@@ -250,6 +252,115 @@ TEST_CASE_FIXTURE(TStaticFixture, "A save whose section cannot be written puts t
     CHECK(Verbs(Two) == TStrings{"new (*)", "off (*)"});
 }
 
+TEST_CASE("A save deletes no verb that it could not write again, and leaves alone one that stays as it is") {
+    const struct {
+        const char* What;
+        TStrings Locked; // nobody may write to them while the save runs
+        void (*Act)(TStaticFixture&, TFileType& three);
+        bool Saves;            // else it fails with the registry as it was
+        TStrings VerbsOfTwo;   // once the save succeeded, the first one or the next
+        TStrings VerbsOfThree; //
+    } cases[] = {
+        {"a verb left as it was in a locked type",
+         {"ql.two\\deep", "ql.two\\deep\\shell", "ql.two\\deep\\shell\\r (*)",
+          "ql.two\\deep\\shell\\r (*)\\command"},
+         [](TStaticFixture& m, TFileType&) {
+             m.Item("r").SetChecked(false);
+             m.Item("r").SetChecked(true);
+         },
+         true,
+         {"r (*)"},
+         {}},
+        {"a verb deactivated in a locked type, whose shell key may not go",
+         {"ql.two\\deep"},
+         [](TStaticFixture& m, TFileType&) { m.Item("r").SetChecked(false); },
+         true,
+         {},
+         {}},
+        {"a verb renamed under a locked shell key",
+         {"ql.two\\deep\\shell"},
+         [](TStaticFixture& m, TFileType&) { m.Item("r").SetCaption("r2"); },
+         false,
+         {"r2 (*)"},
+         {}},
+        {"a verb deleted from a locked shell key",
+         {"ql.two\\deep\\shell"},
+         [](TStaticFixture& m, TFileType&) { m.Item("r").Delete(); },
+         false,
+         {},
+         {}},
+        {"a locked verb renamed",
+         {"ql.two\\deep\\shell\\r (*)", "ql.two\\deep\\shell\\r (*)\\command"},
+         [](TStaticFixture& m, TFileType&) { m.Item("r").SetCaption("r2"); },
+         false,
+         {"r2 (*)"},
+         {}},
+        {"a locked verb given another command",
+         {"ql.two\\deep\\shell\\r (*)\\command"},
+         [](TStaticFixture& m, TFileType&) { m.Item("r").SetApplication("other.exe"); },
+         false,
+         {"r (*)"},
+         {}},
+        {"a new verb in a locked type without a shell key",
+         {"ql.three"},
+         [](TStaticFixture& m, TFileType& three) { m.Add(m.Category(three), "n"); },
+         false,
+         {"r (*)"},
+         {"n (*)"}},
+        {"a verb moved into a locked type",
+         {"ql.three"},
+         [](TStaticFixture& m, TFileType& three) { m.Item("r").SetFileType(&three); },
+         false,
+         {},
+         {"r (*)"}},
+    };
+    for (const auto& test : cases) {
+        INFO(std::string{test.What});
+        TStaticFixture menu;
+        menu.Keys.Add("ql.three");
+        TFileType& three = menu.Types.Add("ql.three");
+        menu.Add(menu.Category(menu.One), "a");
+        menu.Add(menu.Category(menu.Two), "r");
+        menu.Save();
+        menu.Item("a").SetCaption("b"); // what the registry allows, it takes only with the rest
+        test.Act(menu, three);
+
+        const TRegistry classes{HKEY_CLASSES_ROOT, KEY_READ};
+        const auto copies = [&] {
+            std::vector<TKeyCopy> copies;
+            for (const char* key : {"ql.one", "ql.two", "ql.three"})
+                copies.emplace_back(classes.OpenKey(key));
+            return copies;
+        };
+        const std::vector<TKeyCopy> before = copies();
+        const std::string section = menu.Stored();
+        {
+            std::list<TRestrictedKey> locked;
+            for (const std::string& path : test.Locked)
+                locked.emplace_back(HKEY_CLASSES_ROOT, path);
+            if (test.Saves) {
+                CHECK_NOTHROW(menu.Save());
+            } else {
+                CHECK_THROWS_WITH(menu.Save(), "Registry operation error");
+                CHECK(before[0].Matches(classes.OpenKey("ql.one")));
+                CHECK(before[1].Matches(classes.OpenKey("ql.two")));
+                CHECK(before[2].Matches(classes.OpenKey("ql.three")));
+                CHECK(menu.Stored() == section);
+                CHECK(menu.Subject.GetModified());
+            }
+        }
+        if (test.Saves) {
+            CHECK(ClassKeyExists("ql.two\\deep\\shell"));
+        } else {
+            CHECK_NOTHROW(menu.Save());
+            CHECK(ClassKeyExists("ql.two\\deep\\shell") == !test.VerbsOfTwo.empty());
+        }
+        CHECK(menu.Verbs(menu.One) == TStrings{"b (*)"});
+        CHECK(menu.Verbs(menu.Two) == test.VerbsOfTwo);
+        CHECK(menu.Verbs(three) == test.VerbsOfThree);
+    }
+}
+
 TEST_CASE_FIXTURE(TStaticFixture, "A save that cannot put back what it changed says so") {
     // Under a volatile key only volatile keys can be made, such as another program's verb.
     for (const char* path :
@@ -261,7 +372,7 @@ TEST_CASE_FIXTURE(TStaticFixture, "A save that cannot put back what it changed s
     }
     Store("Count=1\nCaption0=a\nApplication0=C:\\a.exe\nChecked0=1\nFileType0=ql.one\n");
     Load();
-    Item("a").SetCaption("c");
+    Item("a").SetApplication("C:\\b.exe"); // a verb of ours is written afresh
     CHECK_THROWS_WITH(Save(), ("Registry operation error.\r\n" + LoadStr(IDS_VERBS_NOT_RESTORED)).c_str());
     CHECK(Verbs(One) == TStrings{"open"});
     CHECK(Subject.GetModified());
