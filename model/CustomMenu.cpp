@@ -150,6 +150,9 @@ void TCustomMenu::LoadFromIni(const TIniFile& ini, std::string_view section) {
     }};
     FLog.clear();
     Categories().Clear();
+    // Inside the menu's own bracket, so that the lists and images have the kept types before the
+    // menu's notice shows the items.
+    const auto keeping = FileTypes()->KeepingTypes();
     ReadItems(stored);
 }
 

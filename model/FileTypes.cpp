@@ -77,7 +77,7 @@ void TFileTypes::Clear() {
 }
 
 void TFileTypes::Update(TFileType* item) {
-    if (!FLoading)
+    if (!FLoading && !FKeepingQuiet)
         Notify([&](TFileTypeLink& link) { link.OnChange(item); });
 }
 

@@ -61,6 +61,12 @@ public:
     // or that no extension names. So what refers to it stays with it. It comes at the end, until the
     // next scan sorts it in. Null when there is no such key.
     TFileType* FindOrKeep(const std::string& key);
+    // Brackets a load: the types that FindOrKeep adds within it reach the links in one notice at its
+    // end, and none when it adds none.  const auto keeping = types.KeepingTypes();
+    [[nodiscard]] auto KeepingTypes() {
+        ++FKeeping;
+        return Finally{[this] { EndKeeping(); }};
+    }
 
     // Replaces the images by one for each type, and adds the icon files that are missing to `bugs`.
     void LoadIcons(TImageList& images, TBugList& bugs);
@@ -77,12 +83,16 @@ private:
     void AddLink(TFileTypeLink& link);
     void RemoveLink(TFileTypeLink& link);
     void KeepFollowedTypes();
+    void EndKeeping();
     void LoadIcons(TImageList& images, TBugList& bugs, int first);
 
     std::unordered_map<std::string, TFileType*> FByKey; // in lower case
     std::vector<TFileTypeLink*> FLinks;                 // null for one that left during a delivery
     int FDeliveries = 0;
     bool FLoading = false;
+    int FKeeping = 0;           // KeepingTypes brackets open
+    bool FKept = false;         // a type was kept within them
+    bool FKeepingQuiet = false; // FindOrKeep leaves its notice to the end of the bracket
 };
 
 // Observes a collection, and follows one of its types by its key from scan to scan.

@@ -1,5 +1,6 @@
 #include "model/FileIcons.h"
 #include "model/FileTypeList.h"
+#include "model/StaticMenu.h"
 #include "model/Versions.h"
 #include "tests/model/Menus.h"
 #include "ui/ImageList.h"
@@ -330,6 +331,46 @@ TEST_CASE_FIXTURE(TScanFixture, "Categories follow their types through a rescan"
     }
     CHECK(kept.FileType() == &Type("qlkept"));
     CHECK_FALSE(menu.GetModified());
+}
+
+// Each notice rebuilds every list of types, so the types that a load keeps must come in one.
+TEST_CASE_FIXTURE(TScanFixture, "The types that a load keeps come in one notice, with their images") {
+    for (const char* key : {"qlone", "qltwo", "qlthree", "qlfour"})
+        Keys.Add(key, "Unlisted");
+    Keys.Add("qlthree\\DefaultIcon", "shell32.dll,3");
+    AddType("qllisted");
+    for (const char* key : {"qlone", "qltwo", "qlthree", "qllisted"})
+        Keys.Add(key + std::string{"\\shell\\x (*)\\command"}, "x.exe");
+    List.SetImages(&Images);
+    Scan();
+    TStaticMenu menu{&Types};
+    std::string heard;
+    List.OnChange = [&](const TFileType*) { heard += "types "; };
+    menu.OnChange = [&](TTreeItems*, TTreeItem*) {
+        heard += Images.Count() == Types.Count() ? "menu " : "menu without all images ";
+    };
+    const TTempFolder folder;
+    // Active items of these types.
+    const auto load = [&](const TStrings& types) {
+        std::string text = Format("[Items]\nCount=%d\n", int(types.size()));
+        for (int n = 0; const std::string& type : types) {
+            text += Format("FileType%d=%s\nCaption%d=x\nChecked%d=1\n", n, type, n, n);
+            ++n;
+        }
+        WriteWholeFile(folder / "menu.ini", text);
+        menu.LoadFromIni(TIniFile{folder / "menu.ini"}, "Items");
+        return std::exchange(heard, {});
+    };
+
+    CHECK(load({"qlone", "qllisted", "qltwo", "QLONE", "qlthree"}) == "types menu ");
+    CHECK(Pixels(Images, Type("qlthree").Index()) == ShellIconPixels(3));
+    CHECK(load({"qltwo", "qllisted"}) == "menu ");
+
+    // A verb that cannot be written raises once all items are read; the kept type is announced all the same.
+    const TRestrictedKey locked{HKEY_CLASSES_ROOT, "qlfour", KEY_READ};
+    CHECK_THROWS_WITH(load({"qlfour", "qllisted"}), "Registry operation error");
+    CHECK(heard == "types menu ");
+    CHECK(Images.Count() == Types.Count());
 }
 
 TEST_CASE_FIXTURE(TScanFixture,
