@@ -56,8 +56,8 @@ public:
 private:
     static bool Print(const char* what, double time, double base, const char* relation, double target,
                       bool met, const char* miss) {
-        std::printf("%-62s %7.2f  (%s %2.0f)  %-6s  [%.1f ms / %.1f ms]\n", what, time / base, relation,
-                    target, met ? "ok" : miss, time, base);
+        std::printf("%-62s %7.2f  (%s %2g)  %-6s  [%.1f ms / %.1f ms]\n", what, time / base, relation, target,
+                    met ? "ok" : miss, time, base);
         return met;
     }
 
