@@ -334,7 +334,8 @@ TEST_CASE_FIXTURE(TScanFixture, "Categories follow their types through a rescan"
 }
 
 // Each notice rebuilds every list of types, so the types that a load keeps must come in one.
-TEST_CASE_FIXTURE(TScanFixture, "The types that a load keeps come in one notice, with their images") {
+TEST_CASE_FIXTURE(TScanFixture,
+                  "The types that a load or a scan keeps come in one notice, with their images") {
     for (const char* key : {"qlone", "qltwo", "qlthree", "qlfour"})
         Keys.Add(key, "Unlisted");
     Keys.Add("qlthree\\DefaultIcon", "shell32.dll,3");
@@ -365,6 +366,11 @@ TEST_CASE_FIXTURE(TScanFixture, "The types that a load keeps come in one notice,
     CHECK(load({"qlone", "qllisted", "qltwo", "QLONE", "qlthree"}) == "types menu ");
     CHECK(Pixels(Images, Type("qlthree").Index()) == ShellIconPixels(3));
     CHECK(load({"qltwo", "qllisted"}) == "menu ");
+    List.OnRefresh = [&] { heard += "refresh "; };
+    Scan(); // it keeps the types of the categories again, within its one update
+    CHECK(std::exchange(heard, {}) == "types refresh ");
+    CHECK(Types.FindByKey("qltwo"));
+    CHECK(Images.Count() == Types.Count());
 
     // A verb that cannot be written raises once all items are read; the kept type is announced all the same.
     const TRestrictedKey locked{HKEY_CLASSES_ROOT, "qlfour", KEY_READ};
