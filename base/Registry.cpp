@@ -42,7 +42,7 @@ std::basic_string<Char> QueryString(HKEY key, const std::string& name, const Cha
         if (result != ERROR_SUCCESS)
             throw ERegistryException{Format("Failed to get data for '%s'", name)};
         if (type != REG_SZ && type != REG_EXPAND_SZ)
-            throw ERegistryException{Format("Invalid data type for '%s'", name)};
+            throw ERegistryTypeError{Format("Invalid data type for '%s'", name)};
 
         // The stored data may lack its terminator, or go on behind it.
         data.resize(size / sizeof(Char));

@@ -18,6 +18,12 @@ public:
     using Exception::Exception;
 };
 
+// A value that was read, and is of another type than the one asked for.
+class ERegistryTypeError : public ERegistryException {
+public:
+    using ERegistryException::ERegistryException;
+};
+
 class TRegistry {
 public:
     // `root` stays the caller's. Every key reached from it is opened with `access`.
@@ -57,7 +63,8 @@ public:
     std::optional<DWORD> ValueType(const std::string& name = {}) const;
 
     // An empty name means the default value. A missing value reads as empty; one that is no
-    // string or cannot be read raises ERegistryException, and so does a failed write.
+    // string raises ERegistryTypeError, one that cannot be read ERegistryException, and so does a
+    // failed write.
     std::string ReadString(const std::string& name = {}) const;
     // For a value that names a key or a file: nothing when the code page cannot spell it.
     std::optional<std::string> ReadExactString(const std::string& name = {}) const;

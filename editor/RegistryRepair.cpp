@@ -20,13 +20,30 @@ std::string DefaultValue(const std::string& path) {
     return Classes.OpenKey(path).ReadString();
 }
 
-// A default value that is no string names no type.
-std::string NamedType(const std::string& path) {
+// The type that a key's default value names, in lower case. A value that is no string names
+// none; nothing when the key or its value cannot be read.
+std::optional<std::string> NamedType(const TRegistry& key) {
+    if (!key)
+        return std::nullopt;
     try {
-        return AnsiLowerCase(DefaultValue(path));
+        return AnsiLowerCase(key.ReadString());
+    } catch (const ERegistryTypeError&) {
+        return std::string{};
     } catch (const ERegistryException&) {
-        return {};
+        return std::nullopt;
     }
+}
+
+// The type that a class key's CurVer names; nothing when the class key or its CurVer cannot be
+// read.
+std::optional<std::string> CurVerOf(const std::string& type) {
+    const TRegistry key = Classes.OpenKey(type);
+    if (!key)
+        return std::nullopt;
+    const TRegistry curVer = key.OpenKey("CurVer");
+    if (!curVer && !key.KeyExists("CurVer"))
+        return std::string{};
+    return NamedType(curVer);
 }
 
 // The key of the class that a type's CLSID subkey names; nothing for a name that is no class id.
@@ -102,13 +119,16 @@ bool TRegistryRepair::Repair(const TErroneousFileType& bug) {
 TRegistryRepair::TNamedTypes TRegistryRepair::LearnNamedTypes() {
     TNamedTypes named;
     for (const std::string& name : Classes.KeyNames()) {
-        if (name.starts_with('.')) {
-            named.ByExtension.insert(NamedType(name));
-        } else if (!name.empty() && name != "CLSID") { // what the scan takes for a file type
-            // A type that names itself does not keep itself in use.
-            if (std::string version = NamedType(name + "\\CurVer"); version != AnsiLowerCase(name))
-                named.ByCurVer.insert(std::move(version));
-        }
+        const bool extension = name.starts_with('.');
+        if (!extension && (name.empty() || name == "CLSID")) // what the scan takes for no file type
+            continue;
+        std::optional<std::string> type = extension ? NamedType(Classes.OpenKey(name)) : CurVerOf(name);
+        if (!type)
+            return {.Complete = false};
+        if (extension)
+            named.ByExtension.insert(std::move(*type));
+        else if (*type != AnsiLowerCase(name)) // a type that names itself does not keep itself in use
+            named.ByCurVer.insert(std::move(*type));
     }
     return named;
 }
@@ -121,7 +141,7 @@ bool TRegistryRepair::IsInUse(const std::string& type) {
     if (!FNamed)
         FNamed = LearnNamedTypes();
     const std::string name = AnsiLowerCase(type);
-    return FNamed->ByExtension.contains(name) || FNamed->ByCurVer.contains(name);
+    return !FNamed->Complete || FNamed->ByExtension.contains(name) || FNamed->ByCurVer.contains(name);
 }
 
 std::optional<std::string> TRegistryRepair::BadCurVerKey(const TErroneousFileType& bug) {

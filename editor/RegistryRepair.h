@@ -24,6 +24,8 @@ protected:
     struct TNamedTypes {
         std::unordered_set<std::string> ByExtension;
         std::unordered_set<std::string> ByCurVer;
+        // False when an extension or a type could not be read, which might name any type.
+        bool Complete = true;
     };
 
     // One walk of HKEY_CLASSES_ROOT.

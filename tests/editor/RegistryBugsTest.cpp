@@ -8,6 +8,7 @@
 
 #include <doctest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -281,6 +282,54 @@ TEST_CASE_FIXTURE(TBrokenRegistry,
     CHECK(deleted == TPaths{".qlorphan", "ql.verbs\\CurVer", "ql.named\\CurVer", "ql.left1",
                             "ql.left1\\CurVer", "ql.left2", "ql.left2\\CurVer", "ql.left3",
                             "ql.left3\\CurVer"});
+}
+
+TEST_CASE("While an extension or a type may not be read, a bad CurVer loses only itself") {
+    const struct {
+        const char* What;
+        TKeys Keys;
+        const char* Locked;
+    } cases[] = {
+        {"extension", {}, ".qlbadx"},
+        {"type", {{"ql.other\\CurVer", "ql.left"}}, "ql.other"},
+        {"CurVer", {{"ql.other\\CurVer", "ql.left"}}, "ql.other\\CurVer"},
+    };
+    for (const auto& test : cases) {
+        INFO(std::string{test.What});
+        TBrokenRegistry registry;
+        registry.Add({{".qlbadx", "ql.bad"},
+                      {"ql.bad", "Named by an extension"},
+                      {"ql.bad\\CurVer", "ql.gone"},
+                      {"ql.left\\CurVer", "ql.gone"}});
+        registry.Add(test.Keys);
+        registry.Watched.insert({"ql.bad", "ql.left"});
+        const auto isOurs = [](const TErroneousFileType& bug) {
+            return bug.KeyName == "ql.bad" || bug.KeyName == "ql.left";
+        };
+        const TRestrictedKey locked{HKEY_CLASSES_ROOT, test.Locked, KEY_SET_VALUE};
+        TFileTypeList types;
+        const auto scan = [&] {
+            try {
+                types.SetActive(true);
+            } catch (const Exception&) { // the scan leaves out a key that may not be read
+            }
+        };
+        scan();
+        CHECK(std::ranges::count_if(types.Bugs(), isOurs) == 2);
+
+        TCountingRepair press;
+        const TPaths deleted = registry.DeletedBy([&] {
+            for (const TErroneousFileType& bug : types.Bugs())
+                if (isOurs(bug))
+                    CHECK_MESSAGE(press.Repair(bug), bug.Message);
+        });
+        CHECK(deleted == TPaths{"ql.bad\\CurVer", "ql.left\\CurVer"});
+        CHECK(press.Walks == 1);
+
+        types.SetActive(false);
+        scan();
+        CHECK(std::ranges::none_of(types.Bugs(), isOurs));
+    }
 }
 
 TEST_CASE_FIXTURE(TBugsDialog, "Fix repairs the selected rows, which leave the list when the dialog closes") {
