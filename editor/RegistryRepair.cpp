@@ -95,10 +95,55 @@ std::optional<std::string> IconKeyOf(const std::string& type) {
     return Classes.OpenKey(classIcon) ? std::optional{classIcon} : std::nullopt;
 }
 
+// Where the scan takes a type's icon from, as it would with the keys of `gone` deleted.
+struct TIconSource {
+    std::optional<std::string> Key; // nothing for the table of predefined types, or for no icon
+    bool FromServer = false;
+};
+
+TIconSource IconSourceOf(const std::string& type, const TKeySet& gone) {
+    TIconSource source;
+    const auto location = [&](const std::string& path) -> std::optional<std::string> {
+        return gone.contains(AnsiLowerCase(path)) ? std::nullopt : IconLocation(path);
+    };
+    const std::string own = type + "\\DefaultIcon";
+    const auto ownLocation = location(own);
+    if (ownLocation && !ownLocation->empty())
+        source.Key = own;
+    if (source.Key || (!ownLocation && IsPredefinedKey(type)))
+        return source;
+
+    const TRegistry classId = Classes.OpenKey(type + "\\CLSID");
+    if (!classId)
+        return source;
+    std::string classKey = "CLSID\\";
+    try {
+        classKey += classId.ReadExactString().value_or("");
+    } catch (const ERegistryException&) { // the scan reads such a class id as empty
+    }
+    for (const std::string subkey : {"\\DefaultIcon", "\\InProcServer32", "\\LocalServer32"})
+        if (location(classKey + subkey)) {
+            source.Key = classKey + subkey;
+            source.FromServer = subkey != "\\DefaultIcon";
+            break;
+        }
+    return source;
+}
+
+// As the icon loader judges a location.
+bool NamesMissingIcon(const std::optional<std::string>& key) {
+    const std::string location = key ? IconLocation(*key).value_or("") : "";
+    return !location.empty() && IsIconFileMissing(location);
+}
+
 std::optional<std::string> MissingIconKey(const TErroneousFileType& bug) {
     const auto key = IconKeyOf(bug.KeyName);
-    const std::string location = key ? IconLocation(*key).value_or("") : "";
-    return !location.empty() && IsIconFileMissing(location) ? key : std::nullopt;
+    if (!NamesMissingIcon(key))
+        return std::nullopt;
+    // Then the scan would take the icon from the file that the class runs in. Were that missing
+    // too, the deletion would mend nothing, and the entry would come back.
+    const TIconSource next = IconSourceOf(bug.KeyName, {AnsiLowerCase(*key)});
+    return next.FromServer && NamesMissingIcon(next.Key) ? std::nullopt : key;
 }
 
 } // namespace

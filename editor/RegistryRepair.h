@@ -8,6 +8,9 @@
 #include <optional>
 #include <unordered_set>
 
+// Key paths below HKEY_CLASSES_ROOT, in lower case.
+using TKeySet = std::unordered_set<std::string>;
+
 // The repairs of one press of Fix or Fix All. Whatever they must know of the whole of
 // HKEY_CLASSES_ROOT is learnt at most once, in one walk, and only when a repair asks for it.
 class TRegistryRepair : NonCopyable {

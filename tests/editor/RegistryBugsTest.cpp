@@ -187,6 +187,42 @@ TEST_CASE_FIXTURE(TBrokenRegistry, "Repairing what a scan found deletes exactly 
         CHECK_MESSAGE(!isOurs(bug), bug.Message);
 }
 
+TEST_CASE_FIXTURE(TBrokenRegistry,
+                  "A missing icon stays, as listed, where the scan would then take a missing server") {
+    Add({{".qlserver", "ql.server"},
+         {"ql.server\\CLSID", "{ql-server}"},
+         {"CLSID\\{ql-server}\\DefaultIcon", "C:\\nowhere\\server.dll,1"},
+         {"CLSID\\{ql-server}\\InProcServer32", "C:\\nowhere\\server.dll"},
+         {".qllocal", "ql.local"},
+         {"ql.local\\DefaultIcon", "C:\\nowhere\\local.exe,0"},
+         {"ql.local\\CLSID", "{ql-local}"},
+         {"CLSID\\{ql-local}\\LocalServer32", "C:\\nowhere\\local.exe"}});
+    Watched.insert({"ql.server", "ql.local"});
+    const auto ours = [&](const TBugList& bugs) {
+        TStrings messages;
+        for (const TErroneousFileType& bug : bugs)
+            if (Watched.contains(bug.KeyName))
+                messages.push_back(bug.Message);
+        return messages;
+    };
+
+    TFileTypeList types;
+    TImageList images;
+    types.SetImages(&images);
+    types.SetActive(true);
+    const TStrings listed = ours(types.Bugs());
+    CHECK(listed.size() == 2);
+    TRegistryRepair repair;
+    CHECK(DeletedBy([&] {
+              for (const TErroneousFileType& bug : types.Bugs())
+                  if (Watched.contains(bug.KeyName))
+                      CHECK_FALSE_MESSAGE(repair.Repair(bug), bug.Message);
+          }).empty());
+
+    types.Refresh();
+    CHECK(ours(types.Bugs()) == listed);
+}
+
 TEST_CASE("A repair deletes nothing where a name leads elsewhere, or the entry is no longer broken") {
     const struct {
         const char* What;
