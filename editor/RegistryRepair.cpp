@@ -99,12 +99,17 @@ std::optional<std::string> IconKeyOf(const std::string& type) {
 struct TIconSource {
     std::optional<std::string> Key; // nothing for the table of predefined types, or for no icon
     bool FromServer = false;
+    bool PassedGone = false; // a key of `gone` came first, and would have given the icon
 };
 
 TIconSource IconSourceOf(const std::string& type, const TKeySet& gone) {
     TIconSource source;
     const auto location = [&](const std::string& path) -> std::optional<std::string> {
-        return gone.contains(AnsiLowerCase(path)) ? std::nullopt : IconLocation(path);
+        if (gone.contains(AnsiLowerCase(path))) {
+            source.PassedGone = true;
+            return std::nullopt;
+        }
+        return IconLocation(path);
     };
     const std::string own = type + "\\DefaultIcon";
     const auto ownLocation = location(own);
@@ -151,14 +156,24 @@ std::optional<std::string> MissingIconKey(const TErroneousFileType& bug) {
 bool TRegistryRepair::Repair(const TErroneousFileType& bug) {
     const auto deletion = ToDelete(bug);
     if (!deletion)
-        return false;
+        return IsRepairedAlready(bug);
     const bool deleted =
         deletion->OnlyDefaultValue
             ? TRegistry{HKEY_CLASSES_ROOT, KEY_SET_VALUE}.OpenKey(deletion->Key).DeleteValue("")
             : Classes.DeleteKey(deletion->Key);
     if (!deleted)
         RaiseRegistryError();
+    if (!deletion->OnlyDefaultValue)
+        FDeleted.insert(AnsiLowerCase(deletion->Key));
     return true;
+}
+
+// Its icon came from a key that this press deleted, and the scan would not list it again. Types
+// that share a class share its icon, so deleting the class's DefaultIcon for one mends them all.
+bool TRegistryRepair::IsRepairedAlready(const TErroneousFileType& bug) const {
+    return bug.Kind == bkMissingIcon && IsOneKeyName(bug.KeyName) &&
+           IconSourceOf(bug.KeyName, FDeleted).PassedGone &&
+           !NamesMissingIcon(IconSourceOf(bug.KeyName, {}).Key);
 }
 
 TRegistryRepair::TNamedTypes TRegistryRepair::LearnNamedTypes() {

@@ -40,10 +40,13 @@ private:
         bool OnlyDefaultValue = false; // else the key with all below it
     };
 
+    // Whether an earlier repair of this press mended the entry too.
+    bool IsRepairedAlready(const TErroneousFileType& bug) const;
     bool IsInUse(const std::string& type);
     std::optional<std::string> BadCurVerKey(const TErroneousFileType& bug);
     std::optional<TDeletion> ToDelete(const TErroneousFileType& bug);
     static std::optional<TDeletion> OrphanExtension(const TErroneousFileType& bug);
 
     std::optional<TNamedTypes> FNamed;
+    TKeySet FDeleted;
 };

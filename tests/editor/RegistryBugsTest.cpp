@@ -122,6 +122,11 @@ TEST_CASE_FIXTURE(TBrokenRegistry, "Repairing what a scan found deletes exactly 
          {"bcIconClsid\\DefaultIcon", ""},
          {"bcIconClsid\\CLSID", "{ql-class-icon}"},
          {"CLSID\\{ql-class-icon}\\DefaultIcon", "C:\\nowhere\\classicon.dll,2"},
+         {".qlshare1", "ql.share1"},
+         {"ql.share1\\CLSID", "{ql-shared}"},
+         {".qlshare2", "ql.share2"},
+         {"ql.share2\\CLSID", "{ql-shared}"},
+         {"CLSID\\{ql-shared}\\DefaultIcon", NoIcon},
          {".qa", "qa.type"},
          {"qa.type\\shell\\open\\command", "notepad.exe %1"},
          {"qa.type\\CurVer", "qb.type"},
@@ -135,7 +140,7 @@ TEST_CASE_FIXTURE(TBrokenRegistry, "Repairing what a scan found deletes exactly 
          {"TypeLib\\{ql-library}", ""}});
     Watched.insert({"ql.old", "ql.self", "ql.icon", "ql.class", "ql.progid", "ql.unregistered", "ql.noclass",
                     "ql.subkey", "qtest.type", "qself.type", "ql.named", "qa.type", "qb.type", "bcIconClsid",
-                    "Folder", "*"});
+                    "ql.share1", "ql.share2", "Folder", "*"});
     Keys.Add("qb.type").WriteString("FriendlyTypeName", "Version B");
     Keys.Add(".qlmime").WriteString("Content Type", "text/plain");
     const auto isOurs = [&](const TErroneousFileType& bug) {
@@ -155,6 +160,7 @@ TEST_CASE_FIXTURE(TBrokenRegistry, "Repairing what a scan found deletes exactly 
     CHECK(deleted == TPaths{"ql.icon\\DefaultIcon",
                             "CLSID\\{ql-broken}\\DefaultIcon",
                             "CLSID\\{ql-class-icon}\\DefaultIcon",
+                            "CLSID\\{ql-shared}\\DefaultIcon",
                             "ql.old",
                             "ql.old\\CurVer",
                             "ql.self",
