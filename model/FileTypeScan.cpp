@@ -184,17 +184,14 @@ TFileType* TFileTypes::FindOrKeep(const std::string& key) {
     if (!IsClassKeyName(key) || IsSharedClassKey(key) || FindFirstOf(key, "\\") != key.npos ||
         !Classes.KeyExists(key))
         return nullptr;
-    // Its notice comes when the type is whole, or with those of the others at the end of the bracket.
-    const ScopedValue quiet{FKeepingQuiet, FKeeping > 0};
-    FKept |= FKeeping > 0;
-    const auto updating = ScopedUpdate(*this);
-    TBugList unlisted; // the bug list holds what the scan found
+    const auto updating = ScopedUpdate(*this); // its notice comes when the type is whole
+    TBugList unlisted;                         // the bug list holds what the scan found
     TFileType* read = TScan{*this, unlisted}.ReadClassKey(key);
     return read ? read : &Add(key);
 }
 
 void TFileTypes::EndKeeping() {
-    if (--FKeeping == 0 && std::exchange(FKept, false))
+    if (--FKeeping == 0 && std::exchange(FChangedWhileKeeping, false))
         Changed();
 }
 

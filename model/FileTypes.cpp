@@ -77,7 +77,9 @@ void TFileTypes::Clear() {
 }
 
 void TFileTypes::Update(TFileType* item) {
-    if (!FLoading && !FKeepingQuiet)
+    if (FKeeping > 0)
+        FChangedWhileKeeping = true; // told once, at the end of the bracket
+    else if (!FLoading)
         Notify([&](TFileTypeLink& link) { link.OnChange(item); });
 }
 

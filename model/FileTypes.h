@@ -61,8 +61,8 @@ public:
     // or that no extension names. So what refers to it stays with it. It comes at the end, until the
     // next scan sorts it in. Null when there is no such key.
     TFileType* FindOrKeep(const std::string& key);
-    // Brackets a load: the types that FindOrKeep adds within it reach the links in one notice at its
-    // end, and none when it adds none.  const auto keeping = types.KeepingTypes();
+    // Brackets a load: the types that FindOrKeep adds within it reach the links in one change notice
+    // at its end, and none when it adds none.  const auto keeping = types.KeepingTypes();
     [[nodiscard]] auto KeepingTypes() {
         ++FKeeping;
         return Finally{[this] { EndKeeping(); }};
@@ -90,9 +90,8 @@ private:
     std::vector<TFileTypeLink*> FLinks;                 // null for one that left during a delivery
     int FDeliveries = 0;
     bool FLoading = false;
-    int FKeeping = 0;           // KeepingTypes brackets open
-    bool FKept = false;         // a type was kept within them
-    bool FKeepingQuiet = false; // FindOrKeep leaves its notice to the end of the bracket
+    int FKeeping = 0; // KeepingTypes brackets open
+    bool FChangedWhileKeeping = false;
 };
 
 // Observes a collection, and follows one of its types by its key from scan to scan.
