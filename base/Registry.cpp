@@ -50,6 +50,14 @@ std::basic_string<Char> QueryString(HKEY key, const std::string& name, const Cha
     }
 }
 
+template <class Char>
+std::basic_string<Char> InChars(const std::string& text) {
+    if constexpr (std::same_as<Char, char>)
+        return text;
+    else
+        return ToWide(text);
+}
+
 // Opening such a key opens its target, which may lie anywhere.
 template <class Char>
 bool IsSymbolicLink(HKEY parent, const std::basic_string<Char>& path) {
@@ -99,8 +107,21 @@ std::optional<TKeyContent> ContentOf(HKEY key) {
 
 } // namespace
 
+std::optional<std::string> TKeyName::Ansi() const {
+    if (const auto* ansi = std::get_if<std::string>(&FName))
+        return *ansi;
+    return ExactAnsi(std::get<std::wstring>(FName));
+}
+
+std::wstring TKeyName::Wide() const {
+    if (const auto* wide = std::get_if<std::wstring>(&FName))
+        return *wide;
+    return ToWide(std::get<std::string>(FName));
+}
+
 TRegistry TRegistry::Adopt(LONG result, HKEY key) const {
     TRegistry adopted{result == ERROR_SUCCESS ? key : nullptr, FAccess};
+    adopted.FOpenResult = result;
     // Windows 95 answers an empty path with the very handle that it was given.
     if (adopted.FKey != FKey)
         adopted.FOwned.reset(adopted.FKey);
@@ -111,6 +132,17 @@ TRegistry TRegistry::OpenKey(const std::string& path) const {
     HKEY key = nullptr;
     const LONG result = RegOpenKeyExA(FKey, Relative(path), 0, FAccess, &key);
     return Adopt(result, key);
+}
+
+TRegistry TRegistry::OpenKey(const TKeyName& name, const std::string& below) const {
+    const std::string tail = below.empty() ? "" : "\\" + below;
+    TKeyHandle key;
+    const LONG result = std::visit(
+        [&]<class Char>(const std::basic_string<Char>& native) {
+            return Open(FKey, native + InChars<Char>(tail), 0, FAccess, key);
+        },
+        name.FName);
+    return Adopt(result, key.release());
 }
 
 TRegistry TRegistry::CreateKey(const std::string& path) const {
@@ -151,12 +183,20 @@ bool TRegistry::HoldsMoreThanDefaultValue() const {
     return FKey && (!content || !content->OnlyDefaultValue());
 }
 
+std::vector<TKeyName> TRegistry::SubKeys() const {
+    std::vector<TKeyName> keys;
+    const auto add = [&](auto&& names) {
+        for (auto& name : names)
+            keys.push_back(TKeyName{std::move(name)});
+    };
+    IsWindowsNT() ? add(SubkeyNames<wchar_t>(FKey)) : add(SubkeyNames<char>(FKey));
+    return keys;
+}
+
 TStrings TRegistry::KeyNames() const {
-    if (!IsWindowsNT())
-        return SubkeyNames<char>(FKey);
     TStrings names;
-    for (const std::wstring& name : SubkeyNames<wchar_t>(FKey))
-        if (auto ansi = ExactAnsi(name))
+    for (const TKeyName& key : SubKeys())
+        if (auto ansi = key.Ansi())
             names.push_back(std::move(*ansi));
     return names;
 }
@@ -188,6 +228,12 @@ std::optional<std::string> TRegistry::ReadExactString(const std::string& name) c
     if (!FKey || !IsWindowsNT())
         return ReadString(name);
     return ExactAnsi(QueryString(FKey, name, ToWide(name).c_str()));
+}
+
+std::wstring TRegistry::ReadWideString(const std::string& name) const {
+    if (!FKey)
+        return {};
+    return IsWindowsNT() ? QueryString(FKey, name, ToWide(name).c_str()) : ToWide(ReadString(name));
 }
 
 void TRegistry::WriteString(const std::string& name, const std::string& value) const {

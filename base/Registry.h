@@ -12,6 +12,7 @@
 #include "base/Strings.h"
 
 #include <memory>
+#include <variant>
 
 class ERegistryException : public Exception {
 public:
@@ -24,6 +25,22 @@ public:
     using ERegistryException::ERegistryException;
 };
 
+// A subkey's name as the registry keeps it: in UTF-16 on Windows NT, where it may hold what the
+// code page cannot spell, and in the code page on Windows 95. Only by it is such a key reached.
+class TKeyName {
+public:
+    // Nothing where the code page cannot spell the name.
+    std::optional<std::string> Ansi() const;
+    // For comparing names; on Windows 95 widened from the code page.
+    std::wstring Wide() const;
+
+private:
+    friend class TRegistry;
+    explicit TKeyName(std::variant<std::string, std::wstring> name) : FName{std::move(name)} {}
+
+    std::variant<std::string, std::wstring> FName;
+};
+
 class TRegistry {
 public:
     // `root` stays the caller's. Every key reached from it is opened with `access`.
@@ -33,6 +50,10 @@ public:
     HKEY Handle() const { return FKey; }
 
     TRegistry OpenKey(const std::string& path) const;
+    // The key of that name, or one below it, such as "CurVer".
+    TRegistry OpenKey(const TKeyName& name, const std::string& below = {}) const;
+    // For a key that did not open: whether it is not there, rather than not let open.
+    bool IsMissing() const { return FOpenResult == ERROR_FILE_NOT_FOUND; }
     // Creates the missing keys on the way.
     TRegistry CreateKey(const std::string& path) const;
     // Also true for a key that may not be opened.
@@ -46,8 +67,10 @@ public:
     // Whether DeleteKey would be let delete every key of the branch; also true where there is none.
     bool MayDeleteKey(const std::string& path) const;
 
-    // In the registry's own order. A name that the code page cannot spell is left out: converted,
-    // it would open another key or none.
+    // In the registry's own order.
+    std::vector<TKeyName> SubKeys() const;
+    // The same, but a name that the code page cannot spell is left out: converted, it would open
+    // another key or none.
     TStrings KeyNames() const;
     // Those count here too.
     bool HasSubKeys() const;
@@ -68,6 +91,8 @@ public:
     std::string ReadString(const std::string& name = {}) const;
     // For a value that names a key or a file: nothing when the code page cannot spell it.
     std::optional<std::string> ReadExactString(const std::string& name = {}) const;
+    // As ReadString, but as Windows NT keeps the text; on Windows 95 widened from the code page.
+    std::wstring ReadWideString(const std::string& name = {}) const;
     void WriteString(const std::string& name, const std::string& value) const;
     bool DeleteValue(const std::string& name) const;
 
@@ -76,6 +101,7 @@ private:
 
     HKEY FKey;
     REGSAM FAccess;
+    LONG FOpenResult = ERROR_SUCCESS;
     TOwnedHandle<HKEY, RegCloseKey> FOwned;
 };
 

@@ -2,6 +2,7 @@
 // goes only if it is still broken in the way that the user was told.
 #include "editor/RegistryRepair.h"
 
+#include "base/Platform.h"
 #include "base/Registry.h"
 #include "editor/ComUtils.h"
 #include "model/FileIcons.h"
@@ -20,30 +21,27 @@ std::string DefaultValue(const std::string& path) {
     return Classes.OpenKey(path).ReadString();
 }
 
-// The type that a key's default value names, in lower case. A value that is no string names
-// none; nothing when the key or its value cannot be read.
-std::optional<std::string> NamedType(const TRegistry& key) {
+// A type's name as the registry compares names, without regard to case. On Windows NT that is
+// in UTF-16, where a name that the code page cannot spell may still match one that it can.
+std::wstring Folded(std::wstring name) {
+    if (!IsWindowsNT())
+        return ToWide(AnsiLowerCase(FromWide(name)));
+    CharUpperBuffW(name.data(), name.size());
+    return name;
+}
+
+// The type that a key's default value names. A value that is no string names none; nothing when
+// the key or its value cannot be read.
+std::optional<std::wstring> NamedType(const TRegistry& key) {
     if (!key)
         return std::nullopt;
     try {
-        return AnsiLowerCase(key.ReadString());
+        return Folded(key.ReadWideString());
     } catch (const ERegistryTypeError&) {
-        return std::string{};
+        return std::wstring{};
     } catch (const ERegistryException&) {
         return std::nullopt;
     }
-}
-
-// The type that a class key's CurVer names; nothing when the class key or its CurVer cannot be
-// read.
-std::optional<std::string> CurVerOf(const std::string& type) {
-    const TRegistry key = Classes.OpenKey(type);
-    if (!key)
-        return std::nullopt;
-    const TRegistry curVer = key.OpenKey("CurVer");
-    if (!curVer && !key.KeyExists("CurVer"))
-        return std::string{};
-    return NamedType(curVer);
 }
 
 // The key of the class that a type's CLSID subkey names; nothing for a name that is no class id.
@@ -58,11 +56,13 @@ bool NamesRegisteredClass(const std::string& type) {
     return classKey && Classes.KeyExists(*classKey);
 }
 
-// Its verbs, its icon, its shell extensions: anything but the broken pointer and a class id.
+// Its verbs, its icon, its shell extensions: anything but the broken pointer and a class id. So is
+// a key whose name the code page cannot spell.
 bool HoldsMoreThanAVersion(const std::string& type) {
-    const TStrings names = Classes.OpenKey(type).KeyNames();
-    return std::ranges::any_of(
-        names, [](const std::string& name) { return !SameText(name, "CurVer") && !SameText(name, "CLSID"); });
+    return std::ranges::any_of(Classes.OpenKey(type).SubKeys(), [](const TKeyName& key) {
+        const auto name = key.Ansi();
+        return !name || (!SameText(*name, "CurVer") && !SameText(*name, "CLSID"));
+    });
 }
 
 // An icon's location as the scan reads it: nothing when the key does not open. A value that is
@@ -136,19 +136,19 @@ TIconSource IconSourceOf(const std::string& type, const TKeySet& gone) {
 }
 
 // As the icon loader judges a location.
-bool NamesMissingIcon(const std::optional<std::string>& key) {
-    const std::string location = key ? IconLocation(*key).value_or("") : "";
+bool NamesMissingIcon(const TIconSource& source) {
+    const std::string location = source.Key ? IconLocation(*source.Key).value_or("") : "";
     return !location.empty() && IsIconFileMissing(location);
 }
 
 std::optional<std::string> MissingIconKey(const TErroneousFileType& bug) {
     const auto key = IconKeyOf(bug.KeyName);
-    if (!NamesMissingIcon(key))
+    if (!NamesMissingIcon({key}))
         return std::nullopt;
     // Then the scan would take the icon from the file that the class runs in. Were that missing
     // too, the deletion would mend nothing, and the entry would come back.
     const TIconSource next = IconSourceOf(bug.KeyName, {AnsiLowerCase(*key)});
-    return next.FromServer && NamesMissingIcon(next.Key) ? std::nullopt : key;
+    return next.FromServer && NamesMissingIcon(next) ? std::nullopt : key;
 }
 
 } // namespace
@@ -172,23 +172,29 @@ bool TRegistryRepair::Repair(const TErroneousFileType& bug) {
 // that share a class share its icon, so deleting the class's DefaultIcon for one mends them all.
 bool TRegistryRepair::IsRepairedAlready(const TErroneousFileType& bug) const {
     return bug.Kind == bkMissingIcon && IsOneKeyName(bug.KeyName) &&
-           IconSourceOf(bug.KeyName, FDeleted).PassedGone &&
-           !NamesMissingIcon(IconSourceOf(bug.KeyName, {}).Key);
+           IconSourceOf(bug.KeyName, FDeleted).PassedGone && !NamesMissingIcon(IconSourceOf(bug.KeyName, {}));
 }
 
+// Every key counts, also one whose name the code page cannot spell: any of them may name a type.
 TRegistryRepair::TNamedTypes TRegistryRepair::LearnNamedTypes() {
     TNamedTypes named;
-    for (const std::string& name : Classes.KeyNames()) {
-        const bool extension = name.starts_with('.');
-        if (!extension && (name.empty() || name == "CLSID")) // what the scan takes for no file type
+    for (const TKeyName& key : Classes.SubKeys()) {
+        const std::wstring name = key.Wide();
+        const bool extension = name.starts_with(L'.');
+        if (!extension && name == L"CLSID") // what the scan takes for no file type
             continue;
-        std::optional<std::string> type = extension ? NamedType(Classes.OpenKey(name)) : CurVerOf(name);
+        // Opened directly, a CurVer that is not there tells itself apart from one that may not be read.
+        const TRegistry source = Classes.OpenKey(key, extension ? "" : "CurVer");
+        const auto type =
+            !extension && source.IsMissing() ? std::optional{std::wstring{}} : NamedType(source);
         if (!type)
             return {.Complete = false};
+        if (type->empty())
+            continue;
         if (extension)
-            named.ByExtension.insert(std::move(*type));
-        else if (*type != AnsiLowerCase(name)) // a type that names itself does not keep itself in use
-            named.ByCurVer.insert(std::move(*type));
+            named.ByExtension.insert(*type);
+        else if (*type != Folded(name)) // a type that names itself does not keep itself in use
+            named.ByCurVer.insert(*type);
     }
     return named;
 }
@@ -200,7 +206,7 @@ bool TRegistryRepair::IsInUse(const std::string& type) {
         return true;
     if (!FNamed)
         FNamed = LearnNamedTypes();
-    const std::string name = AnsiLowerCase(type);
+    const std::wstring name = Folded(ToWide(type));
     return !FNamed->Complete || FNamed->ByExtension.contains(name) || FNamed->ByCurVer.contains(name);
 }
 

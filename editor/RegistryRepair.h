@@ -23,10 +23,10 @@ public:
 
 protected:
     // The types that the default value of an extension names, and those that another type's
-    // CurVer names, in lower case.
+    // CurVer names, as the registry compares names.
     struct TNamedTypes {
-        std::unordered_set<std::string> ByExtension;
-        std::unordered_set<std::string> ByCurVer;
+        std::unordered_set<std::wstring> ByExtension;
+        std::unordered_set<std::wstring> ByCurVer;
         // False when an extension or a type could not be read, which might name any type.
         bool Complete = true;
     };

@@ -88,7 +88,7 @@ TEST_CASE("neither file comes to rely on a Unicode function, which fails on Wind
     const std::set<std::string> known{"CreateSemaphoreW",  "GetModuleHandleW", "LoadLibraryW",
                                       "GetShortPathNameW", "RegCreateKeyExW",  "RegDeleteKeyW",
                                       "RegEnumKeyExW",     "RegEnumValueW",    "RegOpenKeyExW",
-                                      "RegQueryValueExW",  "RegSetValueExW"};
+                                      "RegQueryValueExW",  "RegSetValueExW",   "CharUpperBuffW"};
     for (const std::string& file : {Editor, Extension}) {
         const TStrings functions = TPortableExecutable{file}.ImportedFunctions();
         REQUIRE(std::ranges::count(functions, "RegOpenKeyExA") == 1);

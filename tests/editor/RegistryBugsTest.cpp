@@ -326,6 +326,33 @@ TEST_CASE_FIXTURE(TBrokenRegistry,
                             "ql.left3\\CurVer"});
 }
 
+// A scan, and one press that repairs what it found of the named types.
+struct TScanAndRepair {
+    // The number of bugs found of ours.
+    long Scan() {
+        try {
+            List.SetActive(false);
+            List.SetActive(true);
+        } catch (const Exception&) { // the scan leaves out a key that may not be read
+        }
+        return std::ranges::count_if(List.Bugs(), [&](const TErroneousFileType& bug) { return IsOurs(bug); });
+    }
+
+    TPaths Repair(const TBrokenRegistry& registry) {
+        return registry.DeletedBy([&] {
+            for (const TErroneousFileType& bug : List.Bugs())
+                if (IsOurs(bug))
+                    CHECK_MESSAGE(Press.Repair(bug), bug.Message);
+        });
+    }
+
+    bool IsOurs(const TErroneousFileType& bug) const { return Ours.contains(bug.KeyName); }
+
+    std::set<std::string> Ours;
+    TFileTypeList List;
+    TCountingRepair Press;
+};
+
 TEST_CASE("While an extension or a type may not be read, a bad CurVer loses only itself") {
     const struct {
         const char* What;
@@ -345,32 +372,42 @@ TEST_CASE("While an extension or a type may not be read, a bad CurVer loses only
                       {"ql.left\\CurVer", "ql.gone"}});
         registry.Add(test.Keys);
         registry.Watched.insert({"ql.bad", "ql.left"});
-        const auto isOurs = [](const TErroneousFileType& bug) {
-            return bug.KeyName == "ql.bad" || bug.KeyName == "ql.left";
-        };
         const TRestrictedKey locked{HKEY_CLASSES_ROOT, test.Locked, KEY_SET_VALUE};
-        TFileTypeList types;
-        const auto scan = [&] {
-            try {
-                types.SetActive(true);
-            } catch (const Exception&) { // the scan leaves out a key that may not be read
-            }
-        };
-        scan();
-        CHECK(std::ranges::count_if(types.Bugs(), isOurs) == 2);
+        TScanAndRepair press{{"ql.bad", "ql.left"}};
+        CHECK(press.Scan() == 2);
+        CHECK(press.Repair(registry) == TPaths{"ql.bad\\CurVer", "ql.left\\CurVer"});
+        CHECK(press.Press.Walks == 1);
+        CHECK(press.Scan() == 0);
+    }
+}
 
-        TCountingRepair press;
-        const TPaths deleted = registry.DeletedBy([&] {
-            for (const TErroneousFileType& bug : types.Bugs())
-                if (isOurs(bug))
-                    CHECK_MESSAGE(press.Repair(bug), bug.Message);
-        });
-        CHECK(deleted == TPaths{"ql.bad\\CurVer", "ql.left\\CurVer"});
-        CHECK(press.Walks == 1);
-
-        types.SetActive(false);
-        scan();
-        CHECK(std::ranges::none_of(types.Bugs(), isOurs));
+TEST_CASE("The walk counts the keys whose names the code page cannot spell, and keeps what they name") {
+    const struct {
+        const char* What;
+        std::wstring Key; // made below HKEY_CLASSES_ROOT
+        std::wstring Value;
+        std::string Named; // the type that it keeps in use
+    } cases[] = {
+        {"extension", L".\x436\x436", L"QL.WIDE", "ql.wide"},
+        {"class key", L"ql\x416\\CurVer", L"ql.old", "ql.old"},
+        {"subkey of the type itself", L"ql.own\\\x416", L"", "ql.own"},
+    };
+    for (const auto& test : cases) {
+        INFO(std::string{test.What});
+        TBrokenRegistry registry;
+        registry.Add({{test.Named, "Named by a key of its own"},
+                      {test.Named + "\\CurVer", "ql.gone"},
+                      {"ql.left\\CurVer", "ql.gone"}});
+        registry.Watched.insert({test.Named, "ql.left"});
+        AddWideKey(TRegistry{HKEY_CLASSES_ROOT}, test.Key, test.Value);
+        const Finally remove{[&] {
+            RegDeleteKeyW(HKEY_CLASSES_ROOT, test.Key.c_str());
+            RegDeleteKeyW(HKEY_CLASSES_ROOT, test.Key.substr(0, test.Key.find(L'\\')).c_str());
+        }};
+        TScanAndRepair press{{test.Named, "ql.left"}};
+        CHECK(press.Scan() == 2);
+        CHECK(press.Repair(registry) == TPaths{test.Named + "\\CurVer", "ql.left", "ql.left\\CurVer"});
+        CHECK(press.Press.Walks == 1);
     }
 }
 
