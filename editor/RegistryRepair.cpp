@@ -135,9 +135,11 @@ TIconSource IconSourceOf(const std::string& type, const TKeySet& gone) {
     return source;
 }
 
-// As the icon loader judges a location.
+// As the icon loader judges a location, which a server key gives as the scan reads it.
 bool NamesMissingIcon(const TIconSource& source) {
-    const std::string location = source.Key ? IconLocation(*source.Key).value_or("") : "";
+    std::string location = source.Key ? IconLocation(*source.Key).value_or("") : "";
+    if (source.FromServer)
+        location = ServerIconLocation(location);
     return !location.empty() && IsIconFileMissing(location);
 }
 

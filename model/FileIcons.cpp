@@ -51,11 +51,31 @@ TIconLocation ParseLocation(std::string_view location) {
             comma == location.npos ? 0 : StrToIntDef(location.substr(comma + 1), 0)};
 }
 
-bool CanBeFound(const std::string& file) {
+// The attributes of the file that the system finds by searching for it; nothing when it finds none.
+std::optional<DWORD> FindFile(const std::string& file) {
     const std::string folder = ExtractFileDir(file);
     char found[MAX_PATH];
-    return SearchPathA(folder.empty() ? nullptr : folder.c_str(), ExtractFileName(file).c_str(), nullptr,
-                       sizeof found, found, nullptr) != 0;
+    const DWORD length = SearchPathA(folder.empty() ? nullptr : folder.c_str(), ExtractFileName(file).c_str(),
+                                     nullptr, sizeof found, found, nullptr);
+    if (length == 0)
+        return std::nullopt;
+    // A name longer than the buffer was found all the same.
+    return length < sizeof found ? GetFileAttributesA(found) : FILE_ATTRIBUTE_NORMAL;
+}
+
+bool CanBeFound(const std::string& file) {
+    return FindFile(file).has_value();
+}
+
+// A folder may be found too, but starts nothing.
+bool NamesProgramFile(std::string_view file) {
+    const auto attributes = FindFile(ExpandEnvVars(std::string{file}));
+    return attributes && !(*attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// A file's name as a location, where a comma in the name is not taken for the index's.
+std::string LocationOfFile(std::string_view file) {
+    return file.find(',') == file.npos ? std::string{file} : '"' + std::string{file} + "\",0";
 }
 
 TIcon ExtractEitherSize(const TIconLocation& location, bool preferSmall) {
@@ -128,6 +148,22 @@ TIcon LoadIconFromLocation(const TFileType& type, const std::string& location, b
 
 bool IsIconFileMissing(const std::string& location) {
     return location != EachFilesIcon && !CanBeFound(ParseLocation(location).File);
+}
+
+// As Windows reads the command line that it starts: a file in quotes, or else the whole line where
+// it names a file, or else the shortest part before a blank that does.
+std::string ServerIconLocation(const std::string& commandLine) {
+    const std::string_view line = commandLine;
+    if (line.starts_with('"')) {
+        const std::string_view quoted = line.substr(1);
+        return LocationOfFile(quoted.substr(0, quoted.find('"')));
+    }
+    if (line.empty() || NamesProgramFile(line))
+        return LocationOfFile(line);
+    for (size_t blank = 0; (blank = line.find_first_of(" \t", blank + 1)) != line.npos;)
+        if (NamesProgramFile(line.substr(0, blank)))
+            return LocationOfFile(line.substr(0, blank));
+    return commandLine;
 }
 
 std::string ExpandEnvVars(const std::string& path) {

@@ -17,6 +17,11 @@ TIcon LoadIconFromLocation(const TFileType& type, const std::string& location, b
 // Whether loading from that location would record a bug.
 bool IsIconFileMissing(const std::string& location);
 
+// The location of the icon that a class's server key names. Its value is the command line that
+// starts the server, such as "\"C:\\app.exe\" /Automation", and the icon is that of the file it
+// starts. A value that names no existing file is read as any other location.
+std::string ServerIconLocation(const std::string& commandLine);
+
 // As far as the running Windows knows environment variables in icon locations.
 std::string ExpandEnvVars(const std::string& path);
 // What Windows 95 knows: a leading %SystemRoot% or %WinDir%.

@@ -78,9 +78,9 @@ private:
 
     std::optional<std::string> ReadClassIcon(const std::string& typeKey) {
         if (const auto classId = ReadName(typeKey + "\\CLSID"))
-            for (const char* subkey : {"\\DefaultIcon", "\\InProcServer32", "\\LocalServer32"})
+            for (const std::string subkey : {"\\DefaultIcon", "\\InProcServer32", "\\LocalServer32"})
                 if (auto location = ReadName("CLSID\\" + *classId + subkey, UnknownFileIcon))
-                    return location;
+                    return subkey == "\\DefaultIcon" ? *location : ServerIconLocation(*location);
         return std::nullopt;
     }
 

@@ -229,6 +229,42 @@ TEST_CASE_FIXTURE(TBrokenRegistry,
     CHECK(ours(types.Bugs()) == listed);
 }
 
+TEST_CASE_FIXTURE(
+    TBrokenRegistry,
+    "A missing icon goes where the scan would then take it from the file that a server starts") {
+    const std::string notepad = WindowsDirectory() + "\\notepad.exe";
+    Add({{".qlquoted", "ql.quoted"},
+         {"ql.quoted\\DefaultIcon", NoIcon},
+         {"ql.quoted\\CLSID", "{ql-quoted}"},
+         {"CLSID\\{ql-quoted}\\LocalServer32", '"' + notepad + "\" /Automation"},
+         {".qlshare1", "ql.share1"},
+         {"ql.share1\\CLSID", "{ql-shared}"},
+         {".qlshare2", "ql.share2"},
+         {"ql.share2\\CLSID", "{ql-shared}"},
+         {"CLSID\\{ql-shared}\\DefaultIcon", NoIcon},
+         {"CLSID\\{ql-shared}\\LocalServer32", notepad + " -Embedding"},
+         {".qlserved", "ql.served"},
+         {"ql.served\\CLSID", "{ql-served}"},
+         {"CLSID\\{ql-served}\\LocalServer32", notepad + " -Embedding"}});
+    Watched.insert({"ql.quoted", "ql.share1", "ql.share2", "ql.served"});
+    const auto isOurs = [&](const TErroneousFileType& bug) { return Watched.contains(bug.KeyName); };
+
+    TFileTypeList types;
+    TImageList images;
+    types.SetImages(&images);
+    types.SetActive(true);
+    CHECK(std::ranges::count_if(types.Bugs(), isOurs) == 3);
+    TRegistryRepair repair;
+    CHECK(DeletedBy([&] {
+              for (const TErroneousFileType& bug : types.Bugs())
+                  if (isOurs(bug))
+                      CHECK_MESSAGE(repair.Repair(bug), bug.Message);
+          }) == TPaths{"ql.quoted\\DefaultIcon", "CLSID\\{ql-shared}\\DefaultIcon"});
+
+    types.Refresh();
+    CHECK(std::ranges::none_of(types.Bugs(), isOurs));
+}
+
 TEST_CASE("A repair deletes nothing where a name leads elsewhere, or the entry is no longer broken") {
     const struct {
         const char* What;

@@ -220,6 +220,47 @@ TEST_CASE_FIXTURE(TScanFixture,
     CHECK(ExpandWindowsDirectory("%WinDir%s\\a") == "%WinDir%s\\a");
 }
 
+TEST_CASE_FIXTURE(TScanFixture, "A class's server gives the icon of the file that its command line starts") {
+    const TTempFolder folder;
+    CreateDirectoryA((folder / "ql app").c_str(), nullptr);
+    const std::string notepad = WindowsDirectory() + "\\notepad.exe";
+    for (const char* copy : {"ql app\\notepad.exe", "ql,app.exe"})
+        CopyWholeFile(notepad, folder / copy);
+    const struct {
+        std::string Key;
+        std::string Server;
+        bool Missing;
+    } cases[] = {
+        {"qlquoted", '"' + notepad + "\" /Automation", false},
+        {"qlbare", notepad + " -Embedding", false},
+        {"qlblank", folder / "ql app\\notepad.exe /Automation", false},
+        {"qlcomma", '"' + folder / "ql,app.exe\" -Embedding", false},
+        {"qlgonequoted", "\"C:\\nowhere\\server.exe\" /Automation", true},
+        {"qlgonebare", "C:\\nowhere\\server.exe -Embedding", true},
+    };
+    AddType("qlnotepad");
+    Keys.Add("qlnotepad\\DefaultIcon", notepad);
+    for (const auto& test : cases) {
+        AddType(test.Key, "Server");
+        Keys.Add(test.Key + "\\CLSID", "{" + test.Key + "}");
+        Keys.Add("CLSID\\{" + test.Key + "}\\LocalServer32", test.Server);
+    }
+    List.SetImages(&Images);
+    Scan();
+
+    const auto notepadIcon = Pixels(Images, Type("qlnotepad").Index());
+    REQUIRE(notepadIcon != ShellIconPixels(0));
+    for (const auto& test : cases)
+        CHECK_MESSAGE(Pixels(Images, Type(test.Key).Index()) ==
+                          (test.Missing ? ShellIconPixels(0) : notepadIcon),
+                      test.Key);
+    CHECK(
+        OurBugs() ==
+        TStrings{
+            R"(3|qlgonebare|Server|Icon file "C:\nowhere\server.exe -Embedding" of file type "Server" ("qlgonebare") does not exist or unavailable)",
+            R"(3|qlgonequoted|Server|Icon file "C:\nowhere\server.exe" of file type "Server" ("qlgonequoted") does not exist or unavailable)"});
+}
+
 TEST_CASE("The icon of a %1 type comes from a temporary file, which is never somebody else's") {
     const TTempFolder folder;
     char previous[MAX_PATH] = "";
